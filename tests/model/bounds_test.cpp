@@ -1,0 +1,58 @@
+#include "model/bezier.h"
+#include "model/path.h"
+#include "tests/support/values.h"
+
+namespace pq {
+namespace {
+
+TEST(Bounds, CircleThroughPoints) {
+    EXPECT_THAT(PqCircleThroughPoints({3, 1}, {2, 2}, {1, 1}),
+                testing::FieldsAre(-1, Near({2, 1})));
+    EXPECT_THAT(PqCircleThroughPoints({1, 1}, {2, 2}, {3, 1}), testing::FieldsAre(1, Near({2, 1})));
+    EXPECT_THAT(PqCircleThroughPoints({1, 1}, {1, 1}, {3, 1}), testing::FieldsAre(1, Near({2, 1})));
+    EXPECT_EQ(PqCircleThroughPoints({0, 0}, {1, 1}, {2, 2}).turn, 0);
+    EXPECT_EQ(PqCircleThroughPoints({0, 0}, {1000, 1}, {2000, 0}).turn, 0);
+}
+
+TEST(Bounds, HoldEveryArcWhole) {
+    const std::pair<PQARCPOINT, PQRECT> cases[] = {
+        {{{10, 0}, {0, 10}, {}, 90, 1}, {10, 0, 10, 0}},
+        {{{10, 0}, {0, 10}, {}, 270, -1}, {10, -10, 10, -10}},
+        {{{8, 6}, {8, -6}, {}, -74, -1}, {6, 8, 10, -6}},
+        // Full turns, and more
+        {{{6, 8}, {6, 8}, {}, 360, 1}, {10, -10, 10, -10}},
+        {{{6, 8}, {6, 8}, {}, 360, -1}, {10, -10, 10, -10}},
+        {{{10, 0}, {0, 10}, {}, 450, 1}, {10, -10, 10, -10}},
+        // Too small and too large for the turn test
+        {{{0.25, 0}, {-0.25, 0}, {}, 180, -1}, {0, -0.25, 0.25, -0.25}},
+        {{{20000, 0}, {-20000, 0}, {}, 180, 1}, {20000, -20000, 20000, 0}},
+        // Nearly closed, with a chord that rounding has turned upright
+        {{{60, 80}, {60, 79}, {}, 359.5, 1}, {100, -100, 100, -100}},
+        // No way at all
+        {{{10, 0}, {10, 0}, {}, 0, 0}, {0, 10, 10, 0}},
+        {{{6, 8}, {6, 8}, {}, 0.01, 1}, {8, 6, 6, 8}},
+    };
+    for (const auto& [arc, bounds] : cases) EXPECT_EQ(PqArcBounds(arc), bounds) << arc.sweep;
+}
+
+TEST(Bounds, OfAPathTakeAnchorsAndArcsAlone) {
+    CPqPath path;
+    PQRECT bounds{};
+    EXPECT_EQ(Attempt([&] { path.CalcBounds(bounds); }), kPqErrPathEmpty);
+    EXPECT_EQ(bounds, (PQRECT{-32768, 32767, -32768, 32767}));
+
+    auto bezier = std::make_unique<CPqBezier>();
+    bezier->AddPoint({{-3, 1}, {-99, -99}, {99, 99}});
+    auto arcs = std::make_unique<CPqArc>();
+    arcs->AddPoint({{0, 0}, {10, 0}, {5, 0}, 180, -1});
+    arcs->AddPoint({{10, 0}, {30, 0}, {20, 0}, 180, 1});
+    path.InsertChild(ListEnd::Back, std::move(bezier));
+    path.InsertChild(ListEnd::Back, std::make_unique<CPqSpline>());
+    path.InsertChild(ListEnd::Back, std::move(arcs));
+    path.SetMatrix({2, 0, 0, 2, 0, 0});
+    path.CalcBounds(bounds);
+    EXPECT_EQ(bounds, (PQRECT{5, -3, 30, -10}));
+}
+
+}  // namespace
+}  // namespace pq
