@@ -60,7 +60,9 @@ private:
         const std::size_t index = m_input.ConsumeIntegralInRange<std::size_t>(0, std::size(texts));
         return index < std::size(texts) ? texts[index] : nullptr;
     }
-    PqResult OneOf(std::initializer_list<Call> calls) { return m_input.PickValueInArray(calls)(); }
+    PqResult OneOf(std::initializer_list<const Call> calls) {
+        return m_input.PickValueInArray(calls)();
+    }
 
     PqResult Build() {
         PqHandle art = Art();

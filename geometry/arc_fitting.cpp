@@ -29,7 +29,8 @@ double Distance(PointF p, PointF q) {
 float Snap(double value) {
     RequireUsable(std::abs(value) <= kLargestCoordinate);
     const float thousandths = static_cast<float>(value) * 1000;
-    return static_cast<float>(static_cast<std::int32_t>(double{thousandths} + 0.5) / 1000.0);
+    const double raised = double{thousandths} + 0.5;
+    return static_cast<float>(static_cast<std::int32_t>(raised) / 1000.0);
 }
 PointF Snap(PQPOINT p) { return {Snap(p.x), Snap(p.y)}; }
 CubicF Snap(const Cubic& c) { return {Snap(c.p0), Snap(c.p1), Snap(c.p2), Snap(c.p3)}; }

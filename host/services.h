@@ -13,7 +13,8 @@ constexpr ViewHandle kView{1};
 /// The module's texts are all of the Basic Multilingual Plane.
 inline std::string ToUtf8(std::wstring_view text) {
     std::string utf8;
-    for (const std::uint32_t character : text) {
+    for (const wchar_t wide : text) {
+        const std::uint32_t character = static_cast<std::uint16_t>(wide);
         const int tail = character < 0x80 ? 0 : character < 0x800 ? 1 : 2;
         const std::uint32_t lead[] = {0, 0xC0, 0xE0};
         utf8 += static_cast<char>(lead[tail] | character >> 6 * tail);

@@ -11,7 +11,7 @@ namespace {
 using namespace platform;
 
 template <class Suite, class Operation>
-Status Serve(const char* call, bool canFail, const Operation& operation) noexcept {
+Status Serve(const char* call, bool canFail, const Operation& operation) {
     Host& host = Host::Current();
     try {
         if constexpr (!std::is_same_v<Suite, BasicSuite>) {

@@ -52,6 +52,7 @@ CircleFit PqCircleThroughPoints(PQPOINT p0, PQPOINT p1, PQPOINT p2) {
 PQRECT PqArcBounds(const PQARCPOINT& arc) {
     const double r = Length(arc.start - arc.centre);
     PQRECT bounds = PqRectFromPoints(arc.start, arc.end);
+    if (!std::isfinite(r)) return bounds;  // an infinite side would be read back as no number
     for (const PQPOINT offset : {PQPOINT{r, 0}, {0, -r}, {-r, 0}, {0, r}}) {
         const PQPOINT extreme = arc.centre + offset;
         if (LongSweepPasses(arc, extreme) || LiesOnArcSide(arc, extreme)) {

@@ -9,7 +9,7 @@ namespace pq {
 class Budget {
 public:
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-    static constexpr double kPoints = 1 << 16;
+    static constexpr double kPoints = 1 << 13;
 #else
     static constexpr double kPoints = 1 << 24;
 #endif

@@ -23,8 +23,9 @@ void CPqPLTImportData::OnArc(const PQARCPOINT& arc) {
 
 bool CPqPLTImportData::BeginSegment(PqArtType type, PQPOINT start) {
     if (m_state.segment && m_state.segment->GetType() == type) return false;
-    Flush();
-    if (!m_state.segment) {
+    if (m_state.segment) {
+        Flush();
+    } else {
         CPqArt* const layer = m_registry.GetLayer(kImportLayer);
         m_state.path = m_registry.CreateArt(kPqPathArt, kPqPlaceInsideBack, layer);
         m_state.pathStart = start;

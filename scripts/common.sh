@@ -22,8 +22,8 @@ build() {
     shift
     need g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
     [ -f "$root/build/$preset/build.ninja" ] || echo "Building $preset" >&2
-    log=$(cd "$root" && { [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"; } 2>&1 &&
-        cmake --build --preset "$preset" ${1:+--target "$@"} 2>&1) || {
+    log=$(cd "$root" && cmake --preset "$preset" 2>&1 &&
+        cmake --build --preset "$preset" ${1:+--target "$@"} -- --quiet 2>&1) || {
         echo "$log" >&2
         return 1
     }

@@ -26,6 +26,7 @@ TEST(Bounds, HoldEveryArcWhole) {
         // Too small and too large for the turn test
         {{{0.25, 0}, {-0.25, 0}, {}, 180, -1}, {0, -0.25, 0.25, -0.25}},
         {{{20000, 0}, {-20000, 0}, {}, 180, 1}, {20000, -20000, 20000, 0}},
+        {{{1e200, 0}, {1e200, 0}, {}, 360, 1}, {0, 1e200, 1e200, 0}},  // the radius overflows
         // Nearly closed, with a chord that rounding has turned upright
         {{{60, 80}, {60, 79}, {}, 359.5, 1}, {100, -100, 100, -100}},
         // No way at all
