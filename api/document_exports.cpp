@@ -90,14 +90,16 @@ PqResult PqGiGetLayerName(PqHandle layer, char* nameBuffer) {
 }
 
 PqResult PqGiSetLayerColor(PqHandle layer, const PQCOLOR* color, const char* name) {
-    return Guarded(
-        [&] { Registry().SetPathColor(kAnySlot, ColoredLayer(layer), ColorFrom(color, name)); });
+    return Guarded([&] {
+        CPqArt* const art = ColoredLayer(layer);
+        Registry().SetPathColor(kAnySlot, art, ColorFrom(color, name));
+    });
 }
 
 PqResult PqGiGetLayerColor(PqHandle layer, PQCOLOR* color, std::int32_t* hasColor) {
     return Guarded([&] {
-        CopyColor(Registry().GetPathColor(kAnySlot, ColoredLayer(layer)), Required(color),
-                  Required(hasColor));
+        const Color* const found = Registry().GetPathColor(kAnySlot, ColoredLayer(layer));
+        CopyColor(found, Required(color), Required(hasColor));
     });
 }
 

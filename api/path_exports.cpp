@@ -35,7 +35,8 @@ PqResult PqGiSetPathColorName(std::int16_t slot, PqHandle art, const char* name)
 
 PqResult PqGiGetPathColor(std::int16_t slot, PqHandle art, PQCOLOR* color, std::int32_t* hasColor) {
     return Guarded([&] {
-        CopyColor(Registry().GetPathColor(slot, AsArt(art)), Required(color), Required(hasColor));
+        const Color* const found = Registry().GetPathColor(slot, AsArt(art));
+        CopyColor(found, Required(color), Required(hasColor));
     });
 }
 

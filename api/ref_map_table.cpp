@@ -38,6 +38,7 @@ CPqRefMapEntry* CPqRefMapTable::FindEntry(std::string_view key) {
 }
 
 void CPqRefMapTable::InitializeCutOrder() {
+    if (m_cutOrder == m_registrationOrder) return;
     m_cutOrder = m_registrationOrder;  // never the shorter one, so this allocates nothing
     CutOrderChanged();
 }
@@ -51,7 +52,8 @@ void CPqRefMapTable::ChangeCutOrder(std::string_view key, std::int32_t position)
     const auto element = m_entries.find(key);
     if (element == m_entries.end()) return;
     auto from = std::ranges::find(m_cutOrder, &*element);
-    if (from == m_cutOrder.end()) from = m_cutOrder.insert(from, &*element);  // dropped by tiling
+    const bool dropped = from == m_cutOrder.end();  // by a tile rebuild
+    if (dropped) from = m_cutOrder.insert(from, &*element);
 
     const auto to =
         m_cutOrder.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(m_cutOrder) - 1);
@@ -60,7 +62,7 @@ void CPqRefMapTable::ChangeCutOrder(std::string_view key, std::int32_t position)
     } else {
         std::rotate(from, from + 1, to + 1);
     }
-    CutOrderChanged();
+    if (dropped || to != from) CutOrderChanged();
 }
 
 const CPqRefMapTable::Entries::value_type* CPqRefMapTable::GetInfoAtCutOrder(
@@ -84,7 +86,7 @@ void CPqRefMapTable::RegistTileCutOrder(std::string_view base, std::int32_t coun
     Order cutOrder = registrationOrder;
     m_registrationOrder.swap(registrationOrder);
     m_cutOrder.swap(cutOrder);
-    CutOrderChanged();
+    if (m_cutOrder != cutOrder) CutOrderChanged();
 }
 
 void CPqRefMapTable::CutOrderChanged() noexcept {

@@ -110,7 +110,9 @@ void Restart(Input& input) {
     const PQVGFMATRIX matrix = Matrix(input);
     std::uint16_t start = 0;
     const std::uint16_t mode = input.ConsumeBool() ? kPqStartAtEdgeEnd : 0;
-    MUST_HOLD(PqMiOptimizeStartSegment(path, &matrix, mode, &start) == kPqSuccess);
+    if (PqMiOptimizeStartSegment(path, &matrix, mode, &start) != kPqSuccess) {
+        MUST_HOLD(Bytes(BezierPoints(Children(path)[0])) == Bytes(chain));
+    }
     PqMiJudgePathClockwise(Children(path)[0]);
 
     // No corner is lost.

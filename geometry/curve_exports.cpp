@@ -80,8 +80,9 @@ PqResult PqMiSplineToPoints(const PQPOINT* points, std::int32_t count, PQPOINT* 
 PqResult PqMiDivideBezier(PQBEZIERPOINT* first, PQBEZIERPOINT* second, double t,
                           PQBEZIERPOINT* middle) {
     return Guarded([&] {
-        const Division division = CPqConvertPt::DivideBezier(Piece(first, second), t);
-        division.Store(*first, Required(middle), *second);
+        const Cubic piece = Piece(first, second);
+        RequireUsable(IsFinite(piece) && std::isfinite(t));
+        CPqConvertPt::DivideBezier(piece, t).Store(*first, Required(middle), *second);
     });
 }
 

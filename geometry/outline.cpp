@@ -53,6 +53,7 @@ double Outline::SignedArea() const {
 // A point is inside when the outline subtends more than half a turn at it. Off the outline that
 // angle is a whole number of turns, which the edges crossing a ray to the right count for less.
 bool Outline::Contains(PQPOINT point) const {
+    if (!IsFinite(point)) return false;
     int turns = 0;
     for (std::size_t run = 0; run < m_runBounds.size(); ++run) {
         const PQRECT& box = m_runBounds[run];

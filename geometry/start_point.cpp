@@ -22,6 +22,7 @@ std::int32_t BestStart(const CPqBezier& segment, const PQVGFMATRIX& matrix, bool
         const PQBEZIERPOINT previous = matrix * segment.GetPoint(segment.GetPrevPointIndex(index));
         const PQBEZIERPOINT current = matrix * segment.GetPoint(index);
         const PQBEZIERPOINT next = matrix * segment.GetPoint(nextIndex);
+        RequireUsable(IsFinite(PieceOf(current, next)));
         const double angle = CPqConvertPt::CalcAngleOfBezier(current, previous, next);
         if (std::abs(angle - std::numbers::pi) < kTenDegrees) continue;
 
@@ -45,12 +46,13 @@ void OptimizeStartSegment(CPqArt* path, const PQVGFMATRIX& matrix, std::uint16_t
                           std::uint16_t& startIndex) {
     CPqDataAccess& registry = Registry();
     if (!registry.GetPathClosed(path)) return;
-    auto& segment = RequiredArt<CPqBezier>(registry.GetArtFirstChild(path), kPqErrArtArgument);
-    if (registry.GetArtSibling(&segment)) {
+    CPqArt* const first = &Required(registry.GetArtFirstChild(path), kPqErrArtArgument);
+    if (registry.GetArtSibling(first)) {
         startIndex = 0;  // turning one segment would tear it from the others
         return;
     }
 
+    auto& segment = RequiredArt<CPqBezier>(first);
     const bool atEdgeEnd = mode == kPqStartAtEdgeEnd;
     const std::int32_t best = BestStart(segment, matrix, atEdgeEnd);
     registry.SetPathStartSegment(&segment, std::int16_t{0});

@@ -61,6 +61,9 @@ Art& Document::EditPath(ArtHandle path) {
 
 ArtHandle Document::NewArt(ArtType type, PaintOrder order, ArtHandle container) {
     Demand(Get(container).type == ArtType::Group, "not a group");
+    Demand(type == ArtType::Group || type == ArtType::Path, "no such art type");
+    Demand(order == PaintOrder::InsideOnTop || order == PaintOrder::InsideAtBottom,
+           "no such paint order");
     Demand(editable && visible, "the layer is locked or hidden");
     m_art.push_back({.type = type});
     ArtHandle* link = &m_art[IndexOf(container)].firstChild;

@@ -61,7 +61,7 @@ public:
     std::vector<std::string> fileDialogTitles;
     std::vector<std::string> alerts;
 
-    // Fault injection. Giving something back is not counted, and never fails.
+    // Fault injection. Calls that give something back or have no status are not counted.
     std::size_t callsUntilFailure = 0;  ///< 1 fails the next call, 0 none
     const char* failedCall = nullptr;
 

@@ -80,19 +80,21 @@ double DeliveredStep(const std::string& text) {
     return step;
 }
 
-void Prepare(host::Host& host, const Options& options) {
+void Prepare(host::Host& host, const Options& options, bool& stepGiven) {
     if (options.locale) host.formatLocale = host.interfaceLocale = *options.locale;
     if (options.silent) {
         const std::string section = "VeltorImportPlotFile/";
         host.preferences[section + "HideDialog"] = true;
         host.preferences[section + "DeliveryFilePath"] = *options.file;
         host.preferences[section + "DeliveryStepSize"] = DeliveredStep(options.step.value_or("0"));
+        stepGiven = true;
         return;
     }
     host.fileToOpen = options.file;
-    host.dialogUser = [&step = options.step](const host::Dialog& dialog) {
+    host.dialogUser = [&step = options.step, &stepGiven](const host::Dialog& dialog) {
         if (step) dialog.Type(kStepSizeList, {step->begin(), step->end()});
         dialog.Dismiss(host::Dismissal::OkButton);
+        stepGiven = true;
     };
 }
 
@@ -118,7 +120,8 @@ void Report(const host::Document& document, const std::string& output) {
 int Run(const Options& options) {
     const host::Module module(host::Module::BesideProgram());
     host::Host host(module.Entry(), module.WideFileName());
-    Prepare(host, options);
+    bool stepGiven = false;
+    Prepare(host, options, stepGiven);
     if (host.Send(platform::kStartup) != platform::kNoError ||
         host.PickMenuItem("Sabrel Import Plot File") != platform::kNoError ||
         host.Send(platform::kShutdown) != platform::kNoError) {
@@ -129,6 +132,7 @@ int Run(const Options& options) {
     if (!host.alerts.empty()) return kAlerted;
     const std::vector<std::string> complaints = host.Complaints();
     if (!complaints.empty()) throw std::runtime_error(complaints.front());
+    if (!stepGiven) throw std::runtime_error("the step-size dialog did not open");
 
     Save(*options.output, host::ToSvg(*host.document));
     Report(*host.document, *options.output);

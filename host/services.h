@@ -107,7 +107,9 @@ inline void TransformArt(Host& host, ArtHandle art, const RealMatrix* matrix, do
     Demand(lineScale == 1 && flags == 1, "only the geometry can be transformed");
     OpenDocument(host).Transform(art, *matrix);
 }
-inline void SetTranslation(RealMatrix* matrix, double h, double v) { *matrix = {1, 0, 0, 1, h, v}; }
+inline void SetTranslation(Host& /*host*/, RealMatrix* matrix, double h, double v) {
+    *matrix = {1, 0, 0, 1, h, v};
+}
 
 inline void GetNthView(Host& /*host*/, std::int32_t index, ViewHandle* view) {
     Demand(index == 0, "no such view");

@@ -41,7 +41,7 @@ Status Serve(const char* call, bool canFail, const Operation& operation) {
         return Serve<Suite>(#service, canFail, [&](Host& host) { service(host, arguments...); }); \
     }
 #define CALL(Suite, service) ENTRY(Suite, service, true)
-#define GIVE_BACK(Suite, service) ENTRY(Suite, service, false)
+#define INFALLIBLE(Suite, service) ENTRY(Suite, service, false)
 
 using namespace services;
 
@@ -64,15 +64,17 @@ constexpr std::tuple kSuites{
                     CALL(PreferenceSuite, GetString), CALL(PreferenceSuite, PutReal)},
     DictionarySuite{},
     DictionaryIteratorSuite{},
-    BlocksSuite{GIVE_BACK(BlocksSuite, DisposeBlock)},
+    BlocksSuite{INFALLIBLE(BlocksSuite, DisposeBlock)},
     UnicodeStringSuite{CALL(UnicodeStringSuite, FromWide), CALL(UnicodeStringSuite, ToNarrow),
-                       GIVE_BACK(UnicodeStringSuite, DisposeString)},
+                       INFALLIBLE(UnicodeStringSuite, DisposeString)},
     StringFormatUtilsSuite{CALL(StringFormatUtilsSuite, GetLocaleName)},
-    FilePathSuite{CALL(FilePathSuite, GetFullPath), GIVE_BACK(FilePathSuite, DisposePath)},
+    FilePathSuite{CALL(FilePathSuite, GetFullPath), INFALLIBLE(FilePathSuite, DisposePath)},
     PathSuite{CALL(PathSuite, SetSegments), CALL(PathSuite, SetClosed)},
     PathStyleSuite{CALL(PathStyleSuite, SetStyle)},
     DocumentViewSuite{CALL(DocumentViewSuite, GetNthView), CALL(DocumentViewSuite, GetViewCentre)},
-    RealMathSuite{SetTranslation},
+    RealMathSuite{[](RealMatrix* matrix, double h, double v) {
+        INFALLIBLE(RealMathSuite, SetTranslation)(matrix, h, v);
+    }},
     TransformArtSuite{CALL(TransformArtSuite, TransformArt)},
     UserSuite{CALL(UserSuite, OpenFileDialog), CALL(UserSuite, Alert)},
     InterfaceSuite{},
@@ -96,6 +98,6 @@ void AcquireSuite(Host& host, const char* name, std::int32_t version, const void
 
 }  // namespace
 
-const BasicSuite kBasicSuite{CALL(BasicSuite, AcquireSuite), GIVE_BACK(BasicSuite, ReleaseSuite)};
+const BasicSuite kBasicSuite{CALL(BasicSuite, AcquireSuite), INFALLIBLE(BasicSuite, ReleaseSuite)};
 
 }  // namespace host

@@ -21,6 +21,14 @@ bool LiesOnArcSide(const PQARCPOINT& arc, PQPOINT point) {
     return (turn != 0 ? turn : side) == arc.direction;
 }
 
+/// Rounding can skew the chord of a tiny arc, or even reverse it, and so put most of the circle on
+/// the arc's side. But no arc gets farther than it is long; twice that leaves room for the
+/// rounding.
+bool IsWithinReach(const PQARCPOINT& arc, double radius, PQPOINT point) {
+    const double length = radius * std::abs(arc.sweep) * std::numbers::pi / 180;
+    return Length(point - arc.start) <= 2 * std::max(length, Length(arc.end - arc.start));
+}
+
 /// A closed arc has no chord, and that of a nearly closed one is skewed by the rounding of its
 /// ends. So beyond half a turn the sweep has a say too.
 bool LongSweepPasses(const PQARCPOINT& arc, PQPOINT point) {
@@ -55,7 +63,8 @@ PQRECT PqArcBounds(const PQARCPOINT& arc) {
     if (!std::isfinite(r)) return bounds;  // an infinite side would be read back as no number
     for (const PQPOINT offset : {PQPOINT{r, 0}, {0, -r}, {-r, 0}, {0, r}}) {
         const PQPOINT extreme = arc.centre + offset;
-        if (LongSweepPasses(arc, extreme) || LiesOnArcSide(arc, extreme)) {
+        if (LongSweepPasses(arc, extreme) ||
+            (LiesOnArcSide(arc, extreme) && IsWithinReach(arc, r, extreme))) {
             bounds = PqRectUnion(bounds, BoundsOf(extreme));
         }
     }

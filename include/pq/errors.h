@@ -3,7 +3,8 @@
 ///
 /// No exception leaves an export. Every function that can fail may return kPqErrOutOfMemory, and
 /// refuses a null text, record, callback or out pointer with kPqErrMissing, unless it says
-/// otherwise. The code of a failed call is also left in `g_ExceptionContext.lastError`.
+/// otherwise. The code of a failed call is also left in `g_ExceptionContext.lastError`, except by
+/// the three functions of pq/curves.h that raise it, when they find no frame.
 #pragma once
 
 #include <cstdint>

@@ -48,8 +48,8 @@ PQ_API std::int32_t PqMiJudgePathClockwise(PqHandle segment);
 /// and writes the index which that point had. An open path is left alone and nothing is written; a
 /// path of several segments is left alone and 0 is written.
 ///
-/// Fails with kPqErrPathArgument (null), kPqErrPathType (no path, or no Bezier segment first) or
-/// kPqErrArtArgument (no segment).
+/// Fails with kPqErrPathArgument (null, or a coordinate that is not finite), kPqErrPathType (no
+/// path, or its one segment is no Bezier segment) or kPqErrArtArgument (no segment).
 PQ_API PqResult PqMiOptimizeStartSegment(PqHandle path, const PQVGFMATRIX* matrix,
                                          std::uint16_t mode, std::uint16_t* startIndex);
 

@@ -13,7 +13,7 @@ using PqHandle = void*;
 
 /// Called by a trace for one art. 0 goes on; anything else stops the trace and is its result, and
 /// so is a code that the callback raises with `Exception`. It may call any export, but must not
-/// destroy art that the trace has yet to read.
+/// destroy the art that it is given, the containers above that, or art that is still to come.
 using PqTraceCallback = PqResult (*)(void* context, PqHandle art);
 
 /// As PqTraceCallback, with the user-info text of the art's ref-map entry, or null.

@@ -123,7 +123,8 @@ PQ_API PqResult PqGiRefMapTableTraceWithInfo(std::int16_t table, std::uint8_t ma
 /// that does not pass is skipped with kPqErrMissing; one whose callback fails comes up again.
 ///
 /// The process keeps one position. Going on after the end, after another table or after a change
-/// of the cut order sets kPqOrderDone and fails with kPqErrTableIndex.
+/// of the cut order sets kPqOrderDone and fails with kPqErrTableIndex. An empty order is done at
+/// once, whatever the state.
 PQ_API PqResult PqGiRefMapTableOrderTrace(std::int16_t table, std::uint8_t mask,
                                           std::int16_t& state, void* context,
                                           PqTraceCallback callback, std::int32_t recurse);

@@ -17,8 +17,8 @@ constexpr double kChordForHalfTurn = 120;
 
 /// How a sweep is cut into equal chords.
 struct Chords {
-    double angle;
-    double count;
+    double chordAngle;
+    double chordCount;
     std::optional<PltZones> zones;  ///< of a thin ellipse, which then govern the count
 };
 
@@ -72,9 +72,9 @@ Chords PlanChords(const PltState& state, const PltFigure& figure) {
 
 /// Steps along a figure by turning one direction, with no sine or cosine for a chord.
 struct ArcRun {
-    PQPOINT direction;
-    PQPOINT radius;
-    PQPOINT step;
+    PQPOINT arcRun;  ///< the direction of the last point
+    PQPOINT arcRunRadius;
+    PQPOINT arcStep;
     double spiralRadiusStep;
     std::optional<PltZones> zones;
     PQPOINT ellipseAxis;
@@ -82,26 +82,26 @@ struct ArcRun {
 
 ArcRun PltBeginArcRun(const PltFigure& figure, const Chords& chords) {
     const double growth = figure.spiralEndRadius.value_or(figure.arcRadius.x) - figure.arcRadius.x;
-    return {.direction = figure.arcStart,
-            .radius = figure.arcRadius,
-            .step = PltSinCosDeg(chords.angle),
-            .spiralRadiusStep = growth / chords.count,
+    return {.arcRun = figure.arcStart,
+            .arcRunRadius = figure.arcRadius,
+            .arcStep = PltSinCosDeg(chords.chordAngle),
+            .spiralRadiusStep = growth / chords.chordCount,
             .zones = chords.zones,
             .ellipseAxis = PltSinCosDeg(figure.ellipseRotation.value_or(0))};
 }
 
 PQPOINT PltNextEllipsePoint(const PltFigure& figure, ArcRun& run) {
-    if (run.zones) PltAdvanceEllipseZone(*run.zones, run.step);
-    run.direction = PltTurn(run.direction, run.step, figure.arcDirection);
+    if (run.zones) PltAdvanceEllipseZone(*run.zones, run.arcStep);
+    run.arcRun = PltTurn(run.arcRun, run.arcStep, figure.arcDirection);
     return figure.arcCentre +
-           PltEllipseRadius(run.radius, run.direction) * PltTurn(run.direction, run.ellipseAxis);
+           PltEllipseRadius(run.arcRunRadius, run.arcRun) * PltTurn(run.arcRun, run.ellipseAxis);
 }
 
 PQPOINT PltNextArcPoint(const PltFigure& figure, ArcRun& run) {
     if (figure.ellipseRotation) return PltNextEllipsePoint(figure, run);
-    run.radius = run.radius + PQPOINT{run.spiralRadiusStep, run.spiralRadiusStep};
-    run.direction = PltTurn(run.direction, run.step, figure.arcDirection);
-    return figure.arcCentre + run.radius * run.direction;
+    run.arcRunRadius = run.arcRunRadius + PQPOINT{run.spiralRadiusStep, run.spiralRadiusStep};
+    run.arcRun = PltTurn(run.arcRun, run.arcStep, figure.arcDirection);
+    return figure.arcCentre + run.arcRunRadius * run.arcRun;
 }
 
 PQPOINT ExactEnd(const PltFigure& figure) {
@@ -112,9 +112,9 @@ PQPOINT ExactEnd(const PltFigure& figure) {
 }
 
 void PltEmitChords(PltState& state, const PltFigure& figure, const Chords& chords) {
-    state.sink.AnnounceComputedPoints(chords.count);
+    state.sink.AnnounceComputedPoints(chords.chordCount);
     ArcRun run = PltBeginArcRun(figure, chords);
-    for (std::int64_t chord = 1; static_cast<double>(chord) < chords.count; ++chord) {
+    for (std::int64_t chord = 1; static_cast<double>(chord) < chords.chordCount; ++chord) {
         PltEmitLine(state, PltNextArcPoint(figure, run));
     }
     // A chain ends on its exact end point, and then with a line of length 0.

@@ -86,6 +86,8 @@ TEST_F(Traces, OrderTraceTakesOneEntryACall) {
     };
 
     EXPECT_EQ(Traced(step), Handles{first});
+    PqGiInitializeCutOrder();  // these two leave the order as it is
+    PqGiChangeCutOrder(table, "L", 1);
     EXPECT_EQ(Traced(step, kPqErrMissing), Handles{});
     const PqTraceCallback refuse = [](void*, PqHandle) -> PqResult { return 7; };
     EXPECT_EQ(PqGiRefMapTableOrderTrace(table, 2, state, nullptr, refuse, 0), 7U);

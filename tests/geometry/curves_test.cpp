@@ -68,6 +68,7 @@ TEST(Division, KeepsTheCurve) {
         EXPECT_THAT(OnCurve(first, middle, 0.4), Near(OnCurve(kArch[0], kArch[1], 0.4 * t)));
         EXPECT_THAT(OnCurve(middle, second, 0.5), Near(OnCurve(kArch[0], kArch[1], (t + 1) / 2)));
         EXPECT_EQ(middle.user, 7U);
+        EXPECT_EQ(PqMiDivideBezier(&first, &second, NAN, &middle), kPqErrPathArgument);
     }
 }
 

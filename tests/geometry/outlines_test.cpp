@@ -115,6 +115,10 @@ TEST_F(Outlines, RestartingDestroysNone) {
     EXPECT_EQ(PqMiOptimizeStartSegment(path, &kPqIdentity, 0, &start), kPqErrArtArgument);
     Make(kPqArcArt, path);
     EXPECT_EQ(PqMiOptimizeStartSegment(path, &kPqIdentity, 0, &start), kPqErrPathType);
+    MakeSegment(path, Corners(unrepeated));
+    EXPECT_EQ(Restart(path, 0), 0);
+    EXPECT_EQ(PqMiOptimizeStartSegment(Polygon({{NAN, 0}}), &kPqIdentity, 0, &start),
+              kPqErrPathArgument);
 }
 
 TEST_F(Outlines, MoveWholeWithTheirMatrix) {
@@ -133,6 +137,7 @@ TEST_F(Outlines, ContainOnlyWhatIsWhollyInside) {
     EXPECT_EQ(Within(Square(3), outer),
               0);  // its corners are inside, but an edge crosses the notch
     EXPECT_EQ(Within(outer, Square(0.9)), 0);
+    EXPECT_EQ(Inside(Polygon({{0, 0}, {1, 1}, {2, 0.5}, {1, -1}}), {-INFINITY, 0}), 0);
     for (PqHandle bad :
          {Polygon({}), Make(kPqPathArt, layer), Polygon({{NAN, 0}}), layer, PqHandle{}}) {
         EXPECT_EQ(Inside(bad, {0, 0}), 0);

@@ -29,6 +29,8 @@ TEST(Bounds, HoldEveryArcWhole) {
         {{{1e200, 0}, {1e200, 0}, {}, 360, 1}, {0, 1e200, 1e200, 0}},  // the radius overflows
         // Nearly closed, with a chord that rounding has turned upright
         {{{60, 80}, {60, 79}, {}, 359.5, 1}, {100, -100, 100, -100}},
+        // Tiny, with a chord that closing the path has reversed
+        {{{600, 800}, {601, 799}, {}, 0.01, 1}, {800, 600, 601, 799}},
         // No way at all
         {{{10, 0}, {10, 0}, {}, 0, 0}, {0, 10, 10, 0}},
         {{{6, 8}, {6, 8}, {}, 0.01, 1}, {8, 6, 6, 8}},
