@@ -79,6 +79,9 @@ void WalkSiblings(benchmark::State& state) {
             Must(PqGiGetArtPreSibling(art, &previous));
         }
     };
+    // Otherwise the smaller layer would be walked in the processor's cache, and the larger not.
+    std::vector<char> ballast(256 << 20, 1);
+    benchmark::DoNotOptimize(ballast.data());
     Measure(state, walk, [] {});
 }
 

@@ -22,8 +22,9 @@ build() {
     shift
     need g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
     [ -f "$root/build/$preset/build.ninja" ] || echo "Building $preset" >&2
-    log=$(cd "$root" && cmake --preset "$preset" 2>&1 &&
-        cmake --build --preset "$preset" ${1:+--target "$@"} -- --quiet 2>&1) || {
+    mkdir -p "$root/build"
+    log=$(cd "$root" && exec 2>&1 9>"build/$preset.lock" && flock 9 && cmake --preset "$preset" &&
+        cmake --build --preset "$preset" ${1:+--target "$@"} -- --quiet) || {
         echo "$log" >&2
         return 1
     }

@@ -5,7 +5,15 @@
 namespace pq {
 namespace {
 
-PQPOINT PltRoundHalfUp(PQPOINT p) { return {std::floor(p.x + 0.5), std::floor(p.y + 0.5)}; }
+double PltRoundHalfUp(double x) {
+    // Most coordinates are whole already, and finding that out is quicker than rounding.
+    if (std::abs(x) <= INT32_MAX && static_cast<std::int32_t>(x) == x) [[likely]] {
+        return x;
+    }
+    return std::floor(x + 0.5);
+}
+
+PQPOINT PltRoundHalfUp(PQPOINT p) { return {PltRoundHalfUp(p.x), PltRoundHalfUp(p.y)}; }
 
 double Saturate(double units) {
     if (std::abs(units) <= INT32_MAX) [[likely]] {
@@ -65,9 +73,11 @@ void PltRotateCurrentPoint(PltState& state, bool forward) {
     scaling.rotated = forward;
 }
 
-// The start is converted anew, because the settings may have changed since the pen got there.
+// The first of a run of drawn lines starts where the settings now in force put the current point.
+// The others go on from the line before, even when the settings have changed.
 void PltEmitLine(PltState& state, PQPOINT target) {
-    state.segment.start = PltToDeviceXY(state, state.current);
+    const bool continues = std::exchange(state.afterDrawnLine, PltIsPenDown(state));
+    state.segment.start = continues ? state.segment.end : PltToDeviceXY(state, state.current);
     state.segment.end = PltToDeviceXY(state, target);
     state.current = target;
     state.sink.EmitLine(state.segment);

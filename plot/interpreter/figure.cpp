@@ -136,6 +136,7 @@ void PltEmitArc(PltState& state, const PltFigure& figure, PQPOINT end) {
     arc.direction =
         static_cast<std::int16_t>(mirrored ? -figure.arcDirection : figure.arcDirection);
     state.current = end;
+    state.afterDrawnLine = false;
     state.sink.EmitArc(arc);
 }
 

@@ -107,6 +107,7 @@ struct PltState {
     PQPOINT current{};  ///< user units, never rounded
     bool relative = false;
     PltSegment segment;
+    bool afterDrawnLine = false;  ///< whether that is what was emitted last
     PltScaling scaling;
     PltSingleLetterSettings singleLetter;
     PltCurveSettings curves;

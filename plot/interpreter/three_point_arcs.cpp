@@ -8,26 +8,13 @@ namespace {
 
 constexpr double kLargestCircle = (1 << 26) - 1;
 
-/// The perpendicular bisector of two points.
-struct Bisector {
-    Bisector(PQPOINT p, PQPOINT q)
-        : middle((p + q) / 2),
-          vertical(p.y == q.y),
-          slope(vertical ? 0 : -(q.x - p.x) / (q.y - p.y)) {}
-
-    PQPOINT At(double x) const { return {x, slope * (x - middle.x) + middle.y}; }
-    double Intercept() const { return middle.y - slope * middle.x; }
-
-    PQPOINT middle;
-    bool vertical;
-    double slope;
-};
-
-PQPOINT Intersection(const Bisector& a, const Bisector& b) {
-    if (a.vertical) return b.At(a.middle.x);
-    if (b.vertical) return a.At(b.middle.x);
-    const double x = (b.Intercept() - a.Intercept()) / (a.slope - b.slope);
-    return b.slope == 0 ? b.At(x) : a.At(x);  // a horizontal gives its y exactly
+/// Where the perpendicular bisectors meet. With one division and no slopes, a centre that lies on a
+/// half unit comes out exactly, and so rounds the right way.
+PQPOINT Circumcentre(PQPOINT p0, PQPOINT p1, PQPOINT p2) {
+    const PQPOINT u = p1 - p0;
+    const PQPOINT v = p2 - p0;
+    const PQPOINT w = Dot(u, u) * v - Dot(v, v) * u;
+    return p0 + PQPOINT{w.y, -w.x} / (2 * Cross(u, v));
 }
 
 int PltArcDirection(PQPOINT p0, PQPOINT p1, PQPOINT p2) {
@@ -36,7 +23,7 @@ int PltArcDirection(PQPOINT p0, PQPOINT p1, PQPOINT p2) {
 
 /// None when the circle is too large to be told from a line.
 std::optional<PltFigure> PltCircleThroughPoints(PQPOINT p0, PQPOINT p1, PQPOINT p2) {
-    const PQPOINT centre = Intersection({p0, p1}, {p1, p2});
+    const PQPOINT centre = Circumcentre(p0, p1, p2);
     const double radius = PltHypot(p0 - centre);
     const bool usable = std::abs(centre.x) <= kLargestCircle &&
                         std::abs(centre.y) <= kLargestCircle && radius > 0 &&
