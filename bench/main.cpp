@@ -1,5 +1,4 @@
-// Runs the benchmarks, then prints how their medians compare. Only ratios within one run mean
-// anything.
+// Runs the benchmarks, then prints the ratios of their medians.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

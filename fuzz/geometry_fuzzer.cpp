@@ -126,8 +126,9 @@ void Restart(Input& input) {
 
 void Nest(Input& input) {
     std::vector<PqInsideOutsideEntry> entries(input.ConsumeIntegralInRange(1, 4));
-    for (auto& entry : entries)
+    for (auto& entry : entries) {
         entry = {PathOf(input, ChainOf(input)), input.ConsumeIntegral<int8_t>()};
+    }
     const PQPOINT point = Point(input);
     std::int32_t inside = -1;
     MUST_HOLD(PqMiJudgeInsidePoint(entries[0].path, &point, &inside) == kPqSuccess);

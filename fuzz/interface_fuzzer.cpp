@@ -186,8 +186,9 @@ private:
             Gather(layer, doomed);
             if (PqGiDeleteLayer(layer) != kPqSuccess) return;
         } else {
-            for (std::int16_t i = 0; PqGiGetLayer(&layer, i) == kPqSuccess; ++i)
+            for (std::int16_t i = 0; PqGiGetLayer(&layer, i) == kPqSuccess; ++i) {
                 Gather(layer, doomed);
+            }
             PqGiDeleteActiveDocument();
         }
         for (PqHandle art : doomed) std::erase(m_art, art);

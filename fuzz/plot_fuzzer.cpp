@@ -16,8 +16,9 @@ void CheckBoxHoldsAnchors(PqHandle path) {
         return p.x >= box.left && p.x <= box.right && p.y >= box.bottom && p.y <= box.top;
     };
     for (PqHandle segment : fuzz::Children(path)) {
-        for (const PQBEZIERPOINT& point : fuzz::BezierPoints(segment))
+        for (const PQBEZIERPOINT& point : fuzz::BezierPoints(segment)) {
             MUST_HOLD(holds(point.anchor));
+        }
         PQARCPOINT arc{};
         for (std::int32_t i = 0; PqGiGetArcPoint(segment, i, &arc) == kPqSuccess; ++i) {
             MUST_HOLD(holds(arc.start) && holds(arc.end));

@@ -22,8 +22,7 @@ bool LiesOnArcSide(const PQARCPOINT& arc, PQPOINT point) {
 }
 
 /// Rounding can skew the chord of a tiny arc, or even reverse it, and so put most of the circle on
-/// the arc's side. But no arc gets farther than it is long; twice that leaves room for the
-/// rounding.
+/// the arc's side. But no arc gets farther than it is long, and twice that is a safe margin.
 bool IsWithinReach(const PQARCPOINT& arc, double radius, PQPOINT point) {
     const double length = radius * std::abs(arc.sweep) * std::numbers::pi / 180;
     return Length(point - arc.start) <= 2 * std::max(length, Length(arc.end - arc.start));

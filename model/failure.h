@@ -1,5 +1,4 @@
-// Inside the module a failure is an exception that carries its code. The edge turns it into a
-// result.
+// Inside the module a failure is an exception with a code. The edge turns it into a result.
 #pragma once
 
 #include <string_view>

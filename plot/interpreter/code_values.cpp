@@ -42,8 +42,9 @@ PltLexResult PltLexCodeValue(PltCodeValue& code, PltByte byte) {
 
     switch (byte.kind) {
     case PltByteClass::Digit:
-        if (code.digitCount == code.digits.size() || code.mode == Mode::AfterAmpersand)
+        if (code.digitCount == code.digits.size() || code.mode == Mode::AfterAmpersand) {
             return Error;
+        }
         return append();
     case PltByteClass::Separator:
         if (!empty) return Parameter;

@@ -12,8 +12,7 @@ inline PQPOINT PltTruncate(PQPOINT p) { return {std::trunc(p.x), std::trunc(p.y)
 /// Whole plotter units within 32 bits: what lies beyond saturates, and what is no number is 0.
 PQPOINT PltToDeviceXY(const PltState& state, PQPOINT user);
 
-/// Takes factors and offsets anew from P1, P2 and their user coordinates. The pen stays where it
-/// is.
+/// Takes factors and offsets anew from P1, P2 and their user coordinates. The pen does not move.
 void PltUpdateScaling(PltState& state);
 
 /// Switches the rotation by 90 degrees on or off. The pen stays where it is.

@@ -68,8 +68,7 @@ void PltEllipse(PltState& state) {
     if (p.count < 2 || p[0] * p[1] == 0) return;
     const PQPOINT centre = state.current;
     {
-        // The longer axis lies at the rotation angle, and takes the x factor whatever that angle
-        // is.
+        // The longer axis lies at the rotation angle, and always takes the x factor.
         const PltScaledScope scope(state);
         const PQPOINT factor = scope.Factor();
         const double a = std::abs(std::max(std::abs(p[0]), std::abs(p[1])) * factor.x);

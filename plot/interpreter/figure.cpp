@@ -50,12 +50,15 @@ double ChordFromSettings(const PltCurveSettings& settings, const PltFigure& figu
     return figure.ellipseRotation ? PltEllipseZones(radii, angle, zones) : angle;
 }
 
-Chords PlanChords(const PltState& state, const PltFigure& figure) {
-    const PQPOINT radius = figure.arcRadius;
-    PQPOINT radii = state.scaling.on ? radius * state.scaling.factor : radius;
-    if (!figure.spiralEndRadius || !state.scaling.on)
-        radii = {std::abs(radii.x), std::abs(radii.y)};
+/// Only a scaled spiral keeps the sign of its radius.
+PQPOINT RadiiInPlotterUnits(const PltScaling& scaling, const PltFigure& figure) {
+    const PQPOINT radii = scaling.on ? figure.arcRadius * scaling.factor : figure.arcRadius;
+    if (scaling.on && figure.spiralEndRadius) return radii;
+    return {std::abs(radii.x), std::abs(radii.y)};
+}
 
+Chords PlanChords(const PltState& state, const PltFigure& figure) {
+    const PQPOINT radii = RadiiInPlotterUnits(state.scaling, figure);
     std::optional<PltZones> zones;
     double angle = figure.ChordFromSettings()
                        ? ChordFromSettings(state.curves, figure, radii, zones)
@@ -66,8 +69,8 @@ Chords PlanChords(const PltState& state, const PltFigure& figure) {
 
     const double sweep = std::abs(figure.arcSweep);
     const double count = std::ceil(sweep / angle);
-    return {count == sweep / angle ? angle : sweep / count, zones ? zones->zoneTotal : count,
-            zones};
+    if (count != sweep / angle) angle = sweep / count;
+    return {angle, zones ? zones->zoneTotal : count, zones};
 }
 
 /// Steps along a figure by turning one direction, with no sine or cosine for a chord.

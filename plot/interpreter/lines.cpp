@@ -22,8 +22,9 @@ void PltEmitRectangle(PltState& state, PQPOINT a, PQPOINT b) {
 
 void EdgeRect(PltState& state, bool relative) {
     if (state.parameters.count == 1) PltRecordError(state, PltError::ParameterCount);
-    if (state.parameters.count == 2)
+    if (state.parameters.count == 2) {
         PltEmitRectangle(state, state.current, Target(state, relative));
+    }
 }
 
 }  // namespace

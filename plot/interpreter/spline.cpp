@@ -95,8 +95,9 @@ Spline PointsOf(const PltState& state, PQPOINT factor) {
     spline.splinePoint[spline.count++] = state.current;
     for (int i = 2; i + 1 < p.count; i += 2) {
         const PQPOINT point = p.PointAt(i) * factor;
-        if (point != spline.splinePoint[spline.count - 1])
+        if (point != spline.splinePoint[spline.count - 1]) {
             spline.splinePoint[spline.count++] = point;
+        }
     }
     return spline;
 }
@@ -142,8 +143,9 @@ void PltSpline(PltState& state) {
             Fit(spline);
             Sample(state, spline);
         } else {
-            for (int i = 2; i + 1 < p.count; i += 2)
+            for (int i = 2; i + 1 < p.count; i += 2) {
                 PltEmitLine(state, p.PointAt(i) * scope.Factor());
+            }
         }
     }
     state.current = p.PointAt(p.count / 2 * 2 - 2);

@@ -31,8 +31,9 @@ TEST_F(Art, ContainersFilterSilently) {
             EXPECT_EQ(Read(PqGiGetArtParent, Make(type, container)), container);
         }
         std::string listed;
-        for (PqHandle child : Children(container))
+        for (PqHandle child : Children(container)) {
             listed += std::to_string(Read(PqGiGetArtType, child));
+        }
         EXPECT_EQ(listed, expected);
     }
 }

@@ -149,8 +149,9 @@ TEST(Splines, AreNatural) {
     EXPECT_EQ(plotter.drawn[7].y, 332);
 
     std::string longest = "ZS";
-    for (int i = 0; i < 128; ++i)
+    for (int i = 0; i < 128; ++i) {
         longest += std::to_string(i * 100) + ',' + std::to_string(i % 2) + ',';
+    }
     EXPECT_EQ(Plotter(longest + "5,5;").drawn.back(), (PQPOINT{12700, 1}));
 }
 
