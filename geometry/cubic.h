@@ -33,6 +33,8 @@ inline bool IsFinite(const Cubic& c) {
     return IsFinite(c.p0) && IsFinite(c.p1) && IsFinite(c.p2) && IsFinite(c.p3);
 }
 
+constexpr bool IsPoint(const Cubic& c) { return c.p0 == c.p1 && c.p0 == c.p2 && c.p0 == c.p3; }
+
 /// The point's cell of the 1/100 grid, on which near points count as equal. Truncation makes the
 /// cells around 0 twice as wide.
 inline PQPOINT GridCell(PQPOINT p) { return {std::trunc(p.x * 100), std::trunc(p.y * 100)}; }

@@ -7,7 +7,8 @@
 
 namespace pq {
 
-/// Starts a union: the first real rectangle replaces every side.
+/// Starts a union. The first real rectangle replaces every side only if it reaches to within 32767
+/// of both axes; around one that lies farther out, the union stretches back to that limit.
 constexpr PQRECT kEmptyRect{.top = -32768, .left = 32767, .right = -32768, .bottom = 32767};
 
 constexpr PQRECT PqRectFromPoints(PQPOINT p, PQPOINT q) {
@@ -26,14 +27,7 @@ constexpr PQRECT PqRectUnion(const PQRECT& r, const PQRECT& s) {
 
 constexpr PQRECT BoundsOf(PQPOINT p) { return PqRectFromPoints(p, p); }
 
-struct CircleFit {
-    int turn = 0;  ///< +1 when the points turn clockwise, -1 when not, 0 when no circle was found
-    PQPOINT centre{};
-};
-
-/// Finds no circle for a triangle of less than half a square unit, or for a radius over 14000.
-CircleFit PqCircleThroughPoints(PQPOINT p0, PQPOINT p1, PQPOINT p2);
-
+/// Holds both ends, and each extreme of the circle that the sweep passes.
 PQRECT PqArcBounds(const PQARCPOINT& arc);
 
 }  // namespace pq

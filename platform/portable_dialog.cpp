@@ -7,9 +7,10 @@ HMODULE GetModuleHandleW(const wchar_t* path) {
     return *path ? &kThisModule : nullptr;
 }
 
-INT_PTR DialogBoxParamW(HMODULE module, int /*resource*/, HWND owner, DLGPROC procedure,
+// As on Windows, a null module is no failure: it stands for the program.
+INT_PTR DialogBoxParamW(HMODULE /*module*/, int /*resource*/, HWND owner, DLGPROC procedure,
                         LPARAM data) {
-    if (!module || !owner) return -1;
+    if (!owner) return -1;
     platform::Window dialog;
     dialog.procedure = procedure;
     procedure(&dialog, WM_INITDIALOG, 0, data);

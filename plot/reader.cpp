@@ -1,14 +1,17 @@
 #include "plot/reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "plot/interpreter/angles.h"
 #include "plot/interpreter/interpreter.h"
 
 namespace pq {
 namespace {
 
 constexpr std::size_t kBlockSize = 65536;
+constexpr double kDegreesPerAnchor = 60;  ///< of an arc, once it is placed
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -23,14 +26,22 @@ PltLanguage ReadProbeBytes(Bytes firstBlock) {
     return PltDetectLanguage(firstBlock.first(std::min(firstBlock.size(), kPltProbeSize)));
 }
 
+bool IsExhaustion(PqResult code) {
+    return code == kPqErrFileTooComplex || code == kPqErrOutOfMemory;
+}
+
 }  // namespace
 
 void CPqPLTAccessFirmSource::Run(std::FILE* file, double stepFactor) {
     m_stepFactor = stepFactor;
-    const PqResult code = Attempt([&] { Interpret(file); });
-    m_receiver.Flush();  // after a failure too, the document keeps what was drawn
+    PqResult code = Attempt([&] { Interpret(file); });
+    // After a failure the document keeps what was drawn, unless that is the memory which the host
+    // needs to save its user's work.
+    if (!IsExhaustion(code) && Attempt([&] { m_receiver.Flush(); }) != kPqSuccess) {
+        code = kPqErrOutOfMemory;
+    }
+    if (IsExhaustion(code)) m_receiver.DestroyPaths();
     Require(code == kPqSuccess, code);
-    m_receiver.ClosePath();
 }
 
 void CPqPLTAccessFirmSource::Interpret(std::FILE* file) {
@@ -39,12 +50,9 @@ void CPqPLTAccessFirmSource::Interpret(std::FILE* file) {
 
     PltState state(*this);
     state.language = ReadProbeBytes(block);
-    std::uint8_t lastByte = 0;
-    for (; !block.empty(); block = ReadBlock(file, buffer)) {
-        PltFeed(state, block);
-        lastByte = block.back();
-    }
-    PltFeedEndOfFile(state, lastByte);
+    for (; !block.empty(); block = ReadBlock(file, buffer)) PltFeed(state, block);
+    PltFeedEndOfFile(state);
+    m_receiver.ClosePath();
 }
 
 void CPqPLTAccessFirmSource::EmitLine(const PltSegment& line) {
@@ -52,6 +60,8 @@ void CPqPLTAccessFirmSource::EmitLine(const PltSegment& line) {
 }
 
 void CPqPLTAccessFirmSource::EmitArc(const PltSegment& arc) {
+    const double beyondFirstTurn = std::abs(arc.sweep) - kFullTurn;
+    if (beyondFirstTurn > 0) m_computed.Spend(std::ceil(beyondFirstTurn / kDegreesPerAnchor));
     m_receiver.OnArc(
         {Scale(arc.start), Scale(arc.end), Scale(arc.centre), arc.sweep, arc.direction});
 }

@@ -51,6 +51,12 @@ void CPqPLTImportData::Flush() {
     m_state.corners.clear();
 }
 
+void CPqPLTImportData::DestroyPaths() {
+    m_state = {};
+    CPqArt& layer = *m_registry.GetLayer(kImportLayer);
+    while (CPqArt* const path = layer.GetEndChild(ListEnd::Front)) layer.RemoveChild(path);
+}
+
 void CPqPLTImportData::AddArcPoint(const PQARCPOINT& arc) {
     m_registry.AddArcPoint(m_state.segment, arc);
     m_state.lastPoint = arc.end;

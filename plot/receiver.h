@@ -27,6 +27,8 @@ public:
     void ClosePath();
     /// Writes the corners that are still held back into the drawing.
     void Flush();
+    /// Leaves the layer empty. Needs no memory.
+    void DestroyPaths();
 
 private:
     /// Makes sure that the path ends in a segment of this type; true when that segment is new.

@@ -87,8 +87,11 @@ double PLTPlugin::AskForStepSize(PluginRef self) const {
     Host().Get<PluginsSuite>().GetFileSpecification(self, &module);
     Host().Get<ContextSuite>().GetMainWindow(&owner);
     std::setlocale(LC_NUMERIC, GetUILanguageName(Host()));
-    DialogBoxParamW(GetModuleHandleW(module.path), MAKEINTRESOURCEW(IDD_STEP_SIZE),
-                    static_cast<HWND>(owner), StepSizeDialogProc, 0);
+    // Null would stand for the host's executable, which may have a dialog of the same number.
+    if (HMODULE handle = GetModuleHandleW(module.path)) {
+        DialogBoxParamW(handle, MAKEINTRESOURCEW(IDD_STEP_SIZE), static_cast<HWND>(owner),
+                        StepSizeDialogProc, 0);
+    }
     return g_StepSize;
 }
 

@@ -23,7 +23,7 @@ constexpr PqResult kPqSuccess = 0;
 constexpr PqResult kPqErrFileOpen = PqCode(1, 2);
 constexpr PqResult kPqErrFileRead = PqCode(1, 3);
 constexpr PqResult kPqErrFileClose = PqCode(1, 4);
-constexpr PqResult kPqErrFileTooComplex = PqCode(1, 5);    ///< over 2^24 chords and samples
+constexpr PqResult kPqErrFileTooComplex = PqCode(1, 5);    ///< over 2^24 computed points
 constexpr PqResult kPqErrFileUnsupported = PqCode(1, 17);  ///< the format cannot do that
 
 // Document kinds

@@ -14,7 +14,8 @@
 /// \param stepSize       millimetres per plotter unit; 0 stands for 0.025
 ///
 /// The document becomes the active one and stays until someone deletes it. After a failure it
-/// keeps what was drawn until then.
+/// keeps what was drawn until then; only kPqErrFileTooComplex and kPqErrOutOfMemory destroy the
+/// paths of this import and leave its layer empty.
 ///
 /// Fails with kPqErrNoDocument, kPqErrFileOpen, kPqErrFileRead, kPqErrFileClose,
 /// kPqErrFileTooComplex or kPqErrNothingDrawn.

@@ -7,6 +7,7 @@
 namespace pq {
 
 constexpr std::uint8_t kEtx = 0x03;
+constexpr std::uint8_t kSub = 0x1A;
 constexpr std::uint8_t kEsc = 0x1B;
 
 enum class PltByteClass : std::uint8_t {

@@ -21,6 +21,11 @@ void PltRotateCurrentPoint(PltState& state, bool forward);
 inline void PltSetPen(PltState& state, PltPen pen) { state.segment.pen = pen; }
 inline bool PltIsPenDown(const PltState& state) { return state.segment.pen == PltPen::Down; }
 
+/// Whether the last line or arc ended where the settings now in force put the current point.
+inline bool PltIsPenAtCurrentPoint(const PltState& state) {
+    return PltToDeviceXY(state, state.current) == state.segment.end;
+}
+
 /// Draws or moves, as the pen stands, from the current point to `target`, which becomes current.
 void PltEmitLine(PltState& state, PQPOINT target);
 

@@ -11,7 +11,8 @@ namespace pq {
 void PltFeed(PltState& state, std::span<const std::uint8_t> bytes);
 
 /// After a line break, the end of the file ends the last command. Anywhere else the file may have
-/// been cut off inside a number, and that command does not run.
-void PltFeedEndOfFile(PltState& state, std::uint8_t lastByte);
+/// been cut off inside a number, and that command does not run. The bytes 0x1A and 0, with which
+/// some programs pad a file, are passed over.
+void PltFeedEndOfFile(PltState& state);
 
 }  // namespace pq

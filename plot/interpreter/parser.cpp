@@ -1,4 +1,5 @@
 // Cuts the byte stream into commands, and decides when each of them runs.
+#include <algorithm>
 #include <string_view>
 
 #include "plot/interpreter/handlers.h"
@@ -204,10 +205,17 @@ void PltFeedByteSingleLetter(PltState& state, std::uint8_t byte) {
     } while (state.parser.readAgain);
 }
 
+void NoteLastByte(PltParser& parser, std::span<const std::uint8_t> bytes) {
+    const auto isPadding = [](std::uint8_t byte) { return byte == kSub || byte == 0; };
+    const auto last = std::find_if_not(bytes.rbegin(), bytes.rend(), isPadding);
+    if (last != bytes.rend()) parser.afterLineBreak = *last == '\r' || *last == '\n';
+}
+
 }  // namespace
 
 // Every byte of a file passes through here, so the whole parser is inlined into the two loops.
 [[gnu::flatten]] void PltFeed(PltState& state, std::span<const std::uint8_t> bytes) {
+    NoteLastByte(state.parser, bytes);
     if (state.language == PltLanguage::TwoLetter) {
         while (!bytes.empty()) {
             PltFeedByteTwoLetter(state, bytes.front());
@@ -219,8 +227,8 @@ void PltFeedByteSingleLetter(PltState& state, std::uint8_t byte) {
     }
 }
 
-void PltFeedEndOfFile(PltState& state, std::uint8_t lastByte) {
-    if (lastByte != '\r' && lastByte != '\n') return;
+void PltFeedEndOfFile(PltState& state) {
+    if (!state.parser.afterLineBreak) return;
     const std::uint8_t terminator =
         state.language == PltLanguage::TwoLetter ? ';' : state.singleLetter.terminators[0];
     PltFeed(state, {&terminator, 1});

@@ -11,7 +11,10 @@ constexpr double kFactorLimit = 8;
 void PltGoAbsolute(PltState& state, PltPen pen) {
     const PltParameters& p = state.parameters;
     PltSetPen(state, pen);
-    if (p.count == 2 && p.PointAt(0) != state.current) PltEmitLine(state, p.PointAt(0));
+    if (p.count != 2) return;
+    // After `/` or `&` even a move to the current point can be a real one.
+    const bool displaced = pen == PltPen::Up && !PltIsPenAtCurrentPoint(state);
+    if (p.PointAt(0) != state.current || displaced) PltEmitLine(state, p.PointAt(0));
 }
 
 void PltGoRelative(PltState& state, PltPen pen) {

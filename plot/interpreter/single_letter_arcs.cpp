@@ -8,7 +8,9 @@ namespace {
 
 /// Within the same whole unit the pen does not move, so that the figure continues the path.
 void LowerPenAt(PltState& state, PQPOINT start) {
-    if (PltTruncate(state.current) != PltTruncate(start)) PltEmitLine(state, start, PltPen::Up);
+    if (PltTruncate(state.current) != PltTruncate(start) || !PltIsPenAtCurrentPoint(state)) {
+        PltEmitLine(state, start, PltPen::Up);
+    }
     PltSetPen(state, PltPen::Down);
 }
 

@@ -25,6 +25,7 @@ struct PltParser {
     PltCommandCode command = PltCommandCode::None;
     PltNumber number;
     PltCodeValue codeValue;
+    bool afterLineBreak = false;  ///< the bytes so far end in one, padding aside
 };
 
 /// The parameters of the command being read. A double holds every kind exactly.

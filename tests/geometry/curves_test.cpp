@@ -105,6 +105,19 @@ TEST(Division, ByLengthSearchesByFactorsFirst) {
     EXPECT_EQ(landing(54.5), 54);  // 1/2, 3/4, 9/8: on the continuation
 }
 
+TEST(Division, ByLengthNeverLeavesAPieceOfLengthZero) {
+    for (const PQPOINT at : {PQPOINT{0, 0}, {5, 5}, {-123.4, 56.7}}) {
+        PQBEZIERPOINT first = Corner(at), second = Corner(at), middle{};
+        EXPECT_EQ(PqMiDivideBezierByLength(&first, &second, 5, &middle), kPqErrPathArgument) << at;
+        EXPECT_OK(PqMiDivideBezierByLength(&first, &second, 1, &middle));
+        EXPECT_THAT(middle.anchor, Near(at));
+    }
+    // A loop ends where it starts, and has a length all the same.
+    PQBEZIERPOINT first{{5, 5}, {}, {45, 25}}, second{{5, 5}, {-15, 45}, {}}, middle{};
+    EXPECT_OK(PqMiDivideBezierByLength(&first, &second, 20, &middle));
+    EXPECT_NEAR(LengthOf(first, middle), 20, 1);
+}
+
 using Joints = Drawing;
 
 TEST_F(Joints, AreMeasuredThroughTheMatrix) {

@@ -5,15 +5,6 @@
 namespace pq {
 namespace {
 
-TEST(Bounds, CircleThroughPoints) {
-    EXPECT_THAT(PqCircleThroughPoints({3, 1}, {2, 2}, {1, 1}),
-                testing::FieldsAre(-1, Near({2, 1})));
-    EXPECT_THAT(PqCircleThroughPoints({1, 1}, {2, 2}, {3, 1}), testing::FieldsAre(1, Near({2, 1})));
-    EXPECT_THAT(PqCircleThroughPoints({1, 1}, {1, 1}, {3, 1}), testing::FieldsAre(1, Near({2, 1})));
-    EXPECT_EQ(PqCircleThroughPoints({0, 0}, {1, 1}, {2, 2}).turn, 0);
-    EXPECT_EQ(PqCircleThroughPoints({0, 0}, {1000, 1}, {2000, 0}).turn, 0);
-}
-
 TEST(Bounds, HoldEveryArcWhole) {
     const std::pair<PQARCPOINT, PQRECT> cases[] = {
         {{{10, 0}, {0, 10}, {}, 90, 1}, {10, 0, 10, 0}},
@@ -23,7 +14,7 @@ TEST(Bounds, HoldEveryArcWhole) {
         {{{6, 8}, {6, 8}, {}, 360, 1}, {10, -10, 10, -10}},
         {{{6, 8}, {6, 8}, {}, 360, -1}, {10, -10, 10, -10}},
         {{{10, 0}, {0, 10}, {}, 450, 1}, {10, -10, 10, -10}},
-        // Too small and too large for the turn test
+        // Small and large
         {{{0.25, 0}, {-0.25, 0}, {}, 180, -1}, {0, -0.25, 0.25, -0.25}},
         {{{20000, 0}, {-20000, 0}, {}, 180, 1}, {20000, -20000, 20000, 0}},
         {{{1e200, 0}, {1e200, 0}, {}, 360, 1}, {0, 1e200, 1e200, 0}},  // the radius overflows
@@ -31,6 +22,8 @@ TEST(Bounds, HoldEveryArcWhole) {
         {{{60, 80}, {60, 79}, {}, 359.5, 1}, {100, -100, 100, -100}},
         // Tiny, with a chord that closing the path has reversed
         {{{600, 800}, {601, 799}, {}, 0.01, 1}, {800, 600, 601, 799}},
+        // Short and flat, with an extreme just behind its start
+        {{{0, 0}, {0, 1.75}, {1000, -3.25}, 0.1, -1}, {1.75, 0, 0, 0}},
         // No way at all
         {{{10, 0}, {10, 0}, {}, 0, 0}, {0, 10, 10, 0}},
         {{{6, 8}, {6, 8}, {}, 0.01, 1}, {8, 6, 6, 8}},

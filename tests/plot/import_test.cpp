@@ -94,6 +94,17 @@ TEST_F(Import, StartsFreshAndReadsAcrossBlocks) {
     EXPECT_EQ(ImportPath(PlotFile(std::string(14, '\n') + "PD;PA1,1;").Path()), kPqErrNothingDrawn);
 }
 
+TEST_F(Import, RunsTheLastCommandOnlyAfterALineBreak) {
+    const std::pair<std::string, PQPOINT> cases[] = {
+        {"PD1,1,100,25\r\n\x1A", {100, 25}},
+        {"PD1,1,100,25\n" + std::string(140000, '\0'), {100, 25}},  // whole blocks of padding
+        {"PD1,1,100,25\x1A", {1, 1}},
+    };
+    for (const auto& [stream, end] : cases) {
+        EXPECT_EQ(PointsOf(Children(Imported(stream).at(0))[0]).back().anchor, end);
+    }
+}
+
 TEST_F(Import, GoesInFrontOfAnExistingDocument) {
     const PlotFile file("PD1,1;",
                         "gr\xF6\xDF"
@@ -135,7 +146,21 @@ TEST_F(Import, ComputesABoundedNumberOfPoints) {
     EXPECT_EQ(ImportPath(PlotFile(allThereIs + "ZS0,0,50,0,99,9;").Path()), kPqErrFileTooComplex);
 
     EXPECT_EQ(ImportPath(PlotFile("PD1,0;AA0,0,99999999,0.01;").Path()), kPqErrFileTooComplex);
-    EXPECT_EQ(Read(PqGiGetPathSegmentCount, Children(Layer(0)).at(0)), 2);
+
+    // Two points are left for true arcs, whose first turns are free.
+    const std::string arcs = "PU1,0;AA0,0,16777214,1;CI9;PD;AA0,0,90;AA0,0,420;";
+    EXPECT_OK(ImportPath(PlotFile(arcs + "AA0,0,-420;").Path()));
+    EXPECT_EQ(ImportPath(PlotFile(arcs + "AA0,0,-480;").Path()), kPqErrFileTooComplex);
+}
+
+TEST_F(Import, DestroysThePathsOfARefusedFileAndNoOthers) {
+    const Handles earlier = Imported("PD1,1;");
+    const PlotFile file("PD5,5;CI9;PD1,0;AA0,0,99999999,0.01;");
+    const double step = 1;
+    std::int16_t document = 0;
+    EXPECT_EQ(PqImPLTToVGF(file.Path(), 1, &document, &step), kPqErrFileTooComplex);
+    EXPECT_EQ(Children(Layer(0)), Handles{});
+    EXPECT_EQ(Children(Layer(1)), earlier);
 }
 
 }  // namespace

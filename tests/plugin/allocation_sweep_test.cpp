@@ -39,6 +39,9 @@ TEST_F(AllocationSweep, Import) {
     const double step = 1;
     std::int16_t document = 0;
     const auto liveWithoutDocuments = [] {
+        if (PqHandle left = nullptr; PqGiGetLayer(&left, 0) == kPqSuccess) {
+            EXPECT_EQ(Children(left), Handles{});
+        }
         PqGiDeleteAllDocuments();
         return LiveAllocations();
     };

@@ -20,7 +20,7 @@ public:
         for (std::size_t at = 0; at < bytes.size(); at += blockSize) {
             PltFeed(state, std::span(bytes).subspan(at, std::min(blockSize, bytes.size() - at)));
         }
-        if (!bytes.empty()) PltFeedEndOfFile(state, bytes.back());
+        PltFeedEndOfFile(state);
     }
 
     /// "Mx,y" for a move, "Lx,y" for a line, and "Ax,y@x,y:sweep" for an arc to an end about a

@@ -93,5 +93,21 @@ TEST(SingleLetter, RotatesThenScalesThenShifts) {
         PltLanguage::SingleLetter);
 }
 
+TEST(SingleLetter, MovesWhenTheSettingsHaveShiftedTheCurrentPoint) {
+    ExpectStrokes(
+        {
+            {"D400,0/0,0,900M400,0D800,0\x03", "L400,0 M0,400 L0,800"},
+            {"W0,0,400,400,0,3600&2,2,1W0,0,400,400,0,3600\x03",
+             "M400,0 A400,0@0,0:360+ M800,0 A800,0@0,0:360+"},
+            {"D30,10&2,2,1*1,30,10,20,0,20,10\x03", "L30,10 M60,20 A40,0@40,20:90-"},
+            // The pivot stays where it is, so the path goes on
+            {"D30,10/30,10,900M30,10W20,10,10,10,0,900\x03", "L30,10 A20,0@30,0:90+"},
+            // D and ] never lift the pen
+            {"D400,0/0,0,900D400,0,800,0\x03", "L400,0 L0,800"},
+            {"D400,0/0,0,900]100,0,0,900\x03", "L400,0 [0,400]A-100,300@0,300:90+"},
+        },
+        PltLanguage::SingleLetter);
+}
+
 }  // namespace
 }  // namespace pq

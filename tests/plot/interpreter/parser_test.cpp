@@ -3,6 +3,8 @@
 namespace pq {
 namespace {
 
+using namespace std::string_view_literals;
+
 TEST(Language, IsDecidedByTheFirstPair) {
     const auto detect = [](std::string_view text) {
         return PltDetectLanguage(std::vector<std::uint8_t>(text.begin(), text.end()));
@@ -66,6 +68,8 @@ TEST(Parser, EndsTheLastCommandOnlyAfterALineBreak) {
         {"PD1,1,10,20\r\n", "L1,1 L10,20"},
         {"PD10,20\r", "L10,20"},
         {"PD1,1,10,20", "L1,1"},
+        {"PD1,1,10,20\r\n\x1A\0\0\x1A\0"sv, "L1,1 L10,20"},
+        {"PD1,1\n,10,20\x1A\0\0\0"sv, "L1,1"},
         {"PE\xC1\xC1\xC1", "L1,1"},
         {"PE\xC1\xC1\xC1\n", "L1,1"},
     });
