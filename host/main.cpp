@@ -1,13 +1,13 @@
 // plot-host: takes one plot file through the whole module, and saves the result.
-#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 #include "host/host.h"
 #include "host/module.h"
+#include "host/saving.h"
 #include "host/svg.h"
 
 namespace {
@@ -98,14 +98,6 @@ void Prepare(host::Host& host, const Options& options, bool& stepGiven) {
     };
 }
 
-void Save(const std::string& path, const std::string& contents) {
-    std::FILE* const file = std::fopen(path.c_str(), "wb");
-    const bool written = file && std::fwrite(contents.data(), contents.size(), 1, file) == 1;
-    if (!file || std::fclose(file) != 0 || !written) {
-        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-    }
-}
-
 void Report(const host::Document& document, const std::string& output) {
     const std::vector<const host::Art*> paths = document.Paths();
     std::size_t anchors = 0;
@@ -134,7 +126,7 @@ int Run(const Options& options) {
     if (!complaints.empty()) throw std::runtime_error(complaints.front());
     if (!stepGiven) throw std::runtime_error("the step-size dialog did not open");
 
-    Save(*options.output, host::ToSvg(*host.document));
+    host::Save(*options.output, [&](std::ostream& out) { host::WriteSvg(*host.document, out); });
     Report(*host.document, *options.output);
     return 0;
 }
@@ -142,6 +134,9 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+    std::signal(SIGXFSZ, SIG_IGN);  // a file too large is then a failed write like any other
+#endif
     try {
         const Options options = ParseOptions(std::span(argv, argc).subspan(1));
         if (!options.help) return Run(options);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <ostream>
 
 #include "host/document.h"
 
@@ -8,6 +8,6 @@ namespace host {
 
 /// The document in points, the right way up and fitted to its art: one `<path>` for each path, in
 /// paint order.
-std::string ToSvg(const Document& document);
+void WriteSvg(const Document& document, std::ostream& out);
 
 }  // namespace host
