@@ -49,6 +49,7 @@ std::size_t HeapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+template <Heap heap>
 void PlainLoop(benchmark::State& state) {
     const std::string& path = Job::For(state);
     std::vector<std::vector<PQBEZIERPOINT>> runs;
@@ -67,14 +68,15 @@ void PlainLoop(benchmark::State& state) {
             runs.back().push_back({point, point, point});
         }
     };
-    Measure(state, read, [&] { runs = {}; });
+    Measure<heap>(state, read, [&] { runs = {}; });
 }
 
+template <Heap heap>
 void Import(benchmark::State& state) {
     const std::string& path = Job::For(state);
     const double step = 0.025;
     std::int16_t document = 0;
-    Measure(
+    Measure<heap>(
         state, [&] { Must(PqImPLTToVGF(path.c_str(), 0, &document, &step)); },
         [&] {
             const std::size_t withDrawing = HeapInUse();
@@ -84,12 +86,18 @@ void Import(benchmark::State& state) {
         });
 }
 
-void MenuCommand(benchmark::State& state) {
+host::Host& TheHost() {
     static const host::Module module(host::Module::BesideProgram());
     static host::Host host(module.Entry(), module.WideFileName());
+    return host;
+}
+
+template <Heap heap>
+void MenuCommand(benchmark::State& state) {
+    host::Host& host = TheHost();
     Must(host.Send(platform::kStartup));
     host.fileToOpen = Job::For(state);
-    Measure(
+    Measure<heap>(
         state, [&] { Must(host.PickMenuItem("Sabrel Import Plot File")); },
         [&] {
             if (!host.alerts.empty()) throw std::runtime_error(host.alerts.front());
@@ -105,9 +113,16 @@ void Shapes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Args({200000, 2})->Args({20000, 2});
 }
 
-BENCHMARK(PlainLoop)->Args({20000, 100})->Apply(Repeated);
-BENCHMARK(Import)->Apply(Shapes)->Apply(Repeated);
-BENCHMARK(MenuCommand)->Apply(Shapes)->Apply(Repeated);
+BENCHMARK(PlainLoop<Heap::Trimmed>)->Name("PlainLoop")->Args({20000, 100})->Apply(Repeated);
+BENCHMARK(Import<Heap::Trimmed>)->Name("Import")->Apply(Shapes)->Apply(Repeated);
+BENCHMARK(MenuCommand<Heap::Trimmed>)->Name("MenuCommand")->Apply(Shapes)->Apply(Repeated);
+
+BENCHMARK(PlainLoop<Heap::PagedIn>)->Name("PagedPlainLoop")->Args({20000, 100})->Apply(Repeated);
+BENCHMARK(Import<Heap::PagedIn>)->Name("PagedImport")->Args({20000, 100})->Apply(Repeated);
+BENCHMARK(MenuCommand<Heap::PagedIn>)
+    ->Name("PagedMenuCommand")
+    ->Args({20000, 100})
+    ->Apply(Repeated);
 
 }  // namespace
 }  // namespace bench

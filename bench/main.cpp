@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -12,7 +13,7 @@ struct Figure {
     const char* what;
     const char* measured;
     const char* against;  ///< null for a figure that is no ratio
-    double limit;
+    std::optional<double> limit;
 };
 
 constexpr double kTenTimesLinear = 12;
@@ -21,6 +22,11 @@ constexpr double kTenTimesNLogN = 12.9;  // 10 log(30000) / log(3000)
 constexpr Figure kFigures[] = {
     {"import / plain loop", "Import/20000/100", "PlainLoop/20000/100", 1.25},
     {"menu command / plain loop", "MenuCommand/20000/100", "PlainLoop/20000/100", 3},
+    {"import / plain loop, paged in", "PagedImport/20000/100", "PagedPlainLoop/20000/100", {}},
+    {"command / plain loop, paged in",
+     "PagedMenuCommand/20000/100",
+     "PagedPlainLoop/20000/100",
+     {}},
     {"bytes of drawing a point", "Import/20000/100 bytes", nullptr, 90},
     {"import, 10 x the runs of 100", "Import/20000/100", "Import/2000/100", kTenTimesLinear},
     {"import, 10 x one run", "Import/1/2000000", "Import/1/200000", kTenTimesLinear},
@@ -75,6 +81,8 @@ int main(int argc, char** argv) {
     for (const auto& [what, measured, against, limit] : kFigures) {
         if (!medians.contains(measured) || (against && !medians.contains(against))) continue;
         const double figure = medians.at(measured) / (against ? medians.at(against) : 1);
-        std::printf("%-32s %8.2f %8.2f%s\n", what, figure, limit, figure > limit ? "  missed" : "");
+        std::printf("%-32s %8.2f", what, figure);
+        if (limit) std::printf(" %8.2f%s", *limit, figure > *limit ? "  missed" : "");
+        std::printf("\n");
     }
 }

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <climits>
 #include <stdexcept>
 
 #include "pq/errors.h"
@@ -14,17 +15,36 @@ inline void Must(PqResult code) {
     if (code != kPqSuccess) throw std::runtime_error("failed with " + std::to_string(code));
 }
 
-/// Times `work` alone. Each run starts from a trimmed heap, so that a small job pays for its pages
-/// as a large one must.
-template <class Work, class CleanUp>
+/// On a trimmed heap a small job pays for its pages as a large one must. On one that is paged in,
+/// no job does.
+enum class Heap { Trimmed, PagedIn };
+
+/// Keeps the allocator from giving memory back to the system, or lets it again.
+inline void KeepPages(bool keep) {
+    constexpr int kUsualMappings = 65536;
+    constexpr int kUsualTrimThreshold = 128 << 10;
+    mallopt(M_MMAP_MAX, keep ? 0 : kUsualMappings);
+    mallopt(M_TRIM_THRESHOLD, keep ? INT_MAX : kUsualTrimThreshold);
+    if (!keep) malloc_trim(0);
+}
+
+/// Times `work` alone.
+template <Heap heap = Heap::Trimmed, class Work, class CleanUp>
 void Measure(benchmark::State& state, const Work& work, const CleanUp& cleanUp) {
     for ([[maybe_unused]] auto iteration : state) {
-        malloc_trim(0);
+        if constexpr (heap == Heap::Trimmed) {
+            malloc_trim(0);
+        } else {
+            KeepPages(true);
+            work();
+            cleanUp();
+        }
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(time.count());
         cleanUp();
+        if constexpr (heap == Heap::PagedIn) KeepPages(false);
     }
 }
 
