@@ -4,7 +4,8 @@
 /// A handle is valid until the layer or document that lists its art is destroyed. *Unlisted* art
 /// (unlinked, refused by its container or placed nowhere) is valid until the process ends. It
 /// names its parent for as long as that lives; its next sibling is the parent's first child and
-/// its previous sibling the last, so a loop may unlink art as it walks.
+/// its previous sibling the last. So a walk that unlinks the art it stands on starts again at the
+/// first child, and art that it has kept comes up again.
 ///
 /// A null handle is kPqErrMissing unless a function says otherwise. A text buffer must hold the
 /// whole text and its terminating zero; a call that fails leaves it as it was.
@@ -51,7 +52,8 @@ PQ_API PqResult PqGiGetArtSibling(PqHandle art, PqHandle* next);
 PQ_API PqResult PqGiGetArtPreSibling(PqHandle art, PqHandle* previous);
 
 /// Calls back, depth first, for every path below `root` whose attribute flags have a bit of
-/// `mask`. Each step reads the tree as it is then.
+/// `mask`. Each step reads the tree as it is then: after a callback has unlinked its path, the walk
+/// starts again at the first child of that path's parent.
 PQ_API PqResult PqGiTracePath(PqHandle root, std::uint8_t mask, void* context,
                               PqTraceCallback callback);
 

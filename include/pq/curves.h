@@ -3,9 +3,11 @@
 ///
 /// A *piece* is the cubic between two Bezier points: the first's anchor and outgoing control
 /// point, the second's incoming control point and anchor. Flattening halves a piece until its
-/// control points lie within `tolerance` of a chord that is shorter than `lengthLimit`. A piece
-/// whose ends share a cell of the 1/100 grid is flat however it loops, and a vertical chord is
-/// measured against the horizontal.
+/// control points lie within `tolerance` of a chord that is shorter than `lengthLimit`. That is no
+/// bound on the error. Where the control points share a column or a row of the 1/100 grid with
+/// their anchors, `tolerance` also serves as an angle in radians, so a flat piece can stray
+/// further. A piece whose ends share a cell of that grid is flat however it loops, and a vertical
+/// chord is measured against the horizontal.
 ///
 /// kPqErrPathArgument refuses a coordinate or sweep that is not finite, a tolerance or length
 /// limit that is not positive, a divisor of 0, a piece that 64 halvings do not flatten and a
@@ -54,9 +56,10 @@ PQ_API PqResult PqMiCurvesToPoints(const PQBEZIERPOINT* points, std::int32_t cou
 PQ_API PqResult PqMiArcToCurves(const PQARCPOINT* arc, PqPointRecord** records,
                                 std::int32_t* recordCount);
 
-/// Fits ArcPiece records to a chain where it is close to a circle, and flattens it into Point
-/// records elsewhere. Works in single precision, on coordinates within 2,147,483 of 0. Only the
-/// arcs are divided by `divisor`.
+/// Fits ArcPiece records to a chain, and flattens it into Point records where none fits. A fit is
+/// tested only by the end tangents and the midpoint, so the curve may leave its arc between them.
+/// Works in single precision, on coordinates within 2,147,483 of 0. Only the arcs are divided by
+/// `divisor`.
 PQ_API PqResult PqMiCurvesToArc(const PQBEZIERPOINT* points, std::int32_t count, double lengthLimit,
                                 double tolerance, PqPointRecord** records,
                                 std::int32_t* recordCount, double divisor);
@@ -86,7 +89,8 @@ PQ_API PqResult PqMiGetBezierLength(const PQBEZIERPOINT* first, const PQBEZIERPO
                                     double* length);
 
 /// Divides a piece so that its first part is `length` long, give or take 1. A length beyond the
-/// piece is sought on the cubic's continuation; kPqErrPathArgument when it cannot be met.
+/// piece is sought on the cubic's continuation; kPqErrPathArgument when it cannot be met. A
+/// piece of length 0 has no continuation.
 PQ_API PqResult PqMiDivideBezierByLength(PQBEZIERPOINT* first, PQBEZIERPOINT* second, double length,
                                          PQBEZIERPOINT* middle);
 

@@ -43,7 +43,7 @@ PQ_API double PqMiPointLength(const PQPOINT* p, const PQPOINT* q);
 /// 1 when neither coordinate differs by more than `tolerance`, else 0.
 PQ_API std::int32_t PqMiPointEqual(const PQPOINT* p, const PQPOINT* q, double tolerance);
 
-/// The angle at `vertex` from `from` to `to`, in (-pi, pi]; 0 when two of the points coincide.
+/// The angle at `vertex` from `from` to `to`, in [-pi, pi]; 0 when two of the points coincide.
 PQ_API double PqMiCalcAngleOfThreePoints(const PQPOINT* from, const PQPOINT* vertex,
                                          const PQPOINT* to);
 }

@@ -73,7 +73,9 @@ struct PQBEZIERPOINT {
     PQPOINT anchor;
     PQPOINT in;
     PQPOINT out;
-    std::uint64_t user = 0;  ///< travels with the point; the module gives it no meaning
+    /// The module gives it no meaning. It travels with the point, except that a closed sort clears
+    /// it at the old and the new start.
+    std::uint64_t user = 0;
 
     friend constexpr bool operator==(const PQBEZIERPOINT&, const PQBEZIERPOINT&) = default;
 };

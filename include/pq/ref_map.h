@@ -2,8 +2,11 @@
 /// Ref-map tables: art registered under text keys, with an order in which to cut the keys.
 ///
 /// The module owns the tables and copies every text. An entry does not own its art and is not told
-/// when that is destroyed. Tables are numbered from 0 without gaps. A number that names no table
-/// changes nothing: a function with a code returns kPqErrTableIndex, the others nothing or 0.
+/// when that is destroyed: registered art must be alive and not null when a trace or a query
+/// reaches it.
+///
+/// Tables are numbered from 0 without gaps. A number that names no table changes nothing: a
+/// function with a code returns kPqErrTableIndex, the others nothing or 0.
 #pragma once
 
 #include <cstdint>
@@ -120,7 +123,8 @@ PQ_API PqResult PqGiRefMapTableTraceWithInfo(std::int16_t table, std::uint8_t ma
                                              PqTraceInfoCallback callback, std::int32_t recurse);
 
 /// One entry a call: start with kPqOrderStart and call until `state` is kPqOrderDone. An entry
-/// that does not pass is skipped with kPqErrMissing; one whose callback fails comes up again.
+/// that does not pass is skipped with kPqErrMissing; one whose callback fails comes up again. Null
+/// art gives the code of a skipped entry but does not advance, so such a loop would never end.
 ///
 /// The process keeps one position. Going on after the end, after another table or after a change
 /// of the cut order sets kPqOrderDone and fails with kPqErrTableIndex. An empty order is done at
