@@ -34,6 +34,10 @@ TEST_F(RefMaps, TablesAreRenumberedButRolesAreNot) {
                      PqGiSetRefMapRouterOffsetSIndex, PqGiSetRefMapRouterOffsetEIndex}) {
         EXPECT_OK(set(99));
     }
+    PQRECT bounds{};
+    EXPECT_OK(
+        PqGiGetArtsBoundsByFlag(&bounds, 0, 0));  // the current and the tile table are still 0
+    EXPECT_OK(PqGiRegistTileCutOrder("T", 0));
     EXPECT_OK(PqGiDeleteSpecificRefMapTable(0));
     EXPECT_EQ(PqGiGetRefMapArtCount(0), 1);
     EXPECT_EQ(PqGiGetRefMapRouterPlotIndex(), 1);
@@ -97,6 +101,7 @@ TEST_F(RefMaps, EntriesKeepTheirInfoAndText) {
 }
 
 TEST_F(RefMaps, CutOrderIsRearrangedAndRestored) {
+    EXPECT_OK(PqGiCreateRefMapTable(&table));  // not the first
     for (const char* key : {"K", "L", "M"}) Add(key);
     PqGiReverseRefMapCurOrder(table);
     Add("N");

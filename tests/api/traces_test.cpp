@@ -40,6 +40,13 @@ TEST_F(Traces, EachTakesItsOwnShare) {
     EXPECT_EQ(Traced([&](void* x) { return PqGiRefMapTableUniqTrace(table, x, Collect); }),
               (Handles{newer, empty}));
 
+    std::int16_t state = kPqOrderStart;
+    const auto ordered = [&](void* x) {
+        return PqGiRefMapTableOrderTrace(table, 0, state, x, Collect, 1);
+    };
+    EXPECT_EQ(Traced(ordered), (Handles{newer, older}));
+    EXPECT_EQ(Traced(ordered), (Handles{a, b, c}));
+
     EXPECT_OK(PqGiRegistTileCutOrder("T", 0));
     EXPECT_EQ(walked(0, 1), Handles{});
     EXPECT_EQ(matched("G", 2), (Handles{a, b, c}));
@@ -50,6 +57,48 @@ TEST_F(Traces, EachTakesItsOwnShare) {
     EXPECT_OK(PqGiAddRefMapData(table, "null", 1, nullptr));
     EXPECT_EQ(plain(0), Handles{nullptr});
     EXPECT_EQ(matched("null", 1, kPqErrMissing), Handles{});
+}
+
+TEST_F(Traces, PathsBelowAnArtComeWithItsEntrysText) {
+    char grouped[] = "grouped", compounded[] = "compounded";
+    PqHandle a = Make(kPqPathArt, Add("G", 2, Make(kPqGroupArt, layer)));
+    Add("masked", 4);
+    PqHandle compound = Add("C", 3, Make(kPqCompoundArt, layer));
+    PqHandle b = Make(kPqPathArt, compound), c = Make(kPqPathArt, compound);
+    EXPECT_OK(PqGiSetRefMapUserInfo(table, "G", kPqUserInfoText, grouped));
+    EXPECT_OK(PqGiSetRefMapUserInfo(table, "C", kPqUserInfoText, compounded));
+
+    using Seen = std::vector<std::pair<PqHandle, std::string>>;
+    const auto traced = [&](std::uint8_t mask, int recurse) {
+        const PqTraceInfoCallback note = [](void* seen, PqHandle art, void* info) {
+            static_cast<Seen*>(seen)->emplace_back(art, info ? static_cast<char*>(info) : "null");
+            return kPqSuccess;
+        };
+        Seen seen;
+        EXPECT_OK(PqGiRefMapTableTraceWithInfo(table, mask, &seen, note, recurse));
+        return seen;
+    };
+    EXPECT_EQ(traced(2, 1), (Seen{{b, compounded}, {c, compounded}, {a, grouped}}));
+    EXPECT_EQ(traced(1, 0), (Seen{{compound, compounded}}));
+}
+
+TEST_F(Traces, PlainOnesOutliveTheirTable) {
+    // Reading a deleted table may go unnoticed, so the first call reverses its order.
+    const PqTraceCallback vandal = [](void* context, PqHandle art) {
+        const std::size_t calls = static_cast<Handles*>(context)->size();
+        if (calls == 0) PqGiReverseRefMapCurOrder(0);
+        if (calls == 1) PqGiDeleteRefMapTable();
+        return Collect(context, art);
+    };
+    const std::function<PqResult(void*)> traces[] = {
+        [&](void* x) { return PqGiRefMapTablePathTrace(table, 0, x, vandal); },
+        [&](void* x) { return PqGiRefMapTableUniqTrace(table, x, vandal); },
+    };
+    for (const auto& trace : traces) {
+        PqHandle k = Add("K"), l = Add("L"), m = Add("M"), n = Add("N");
+        EXPECT_EQ(Traced(trace), (Handles{n, m, l, k}));
+        EXPECT_OK(PqGiCreateRefMapTable(&table));
+    }
 }
 
 TEST_F(Traces, RunOverTheTableAsItWas) {

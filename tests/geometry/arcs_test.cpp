@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "tests/support/drawing.h"
 #include "tests/support/records.h"
 
@@ -37,16 +39,29 @@ TEST(ArcToCurves, QuarterCircleBothWays) {
 }
 
 TEST(ArcToCurves, AnySweepStaysOnTheCircle) {
-    const PQPOINT centre{3, -4};
-    for (const auto& [sweep, pieces] :
-         {std::pair{60.0, 1U}, {61, 2}, {360, 6}, {720, 12}, {32767, 547}}) {
-        const double end = (270 + sweep) * std::acos(-1.0) / 180;
-        const BezierPoints points =
-            Curves({centre + PQPOINT{0, -50}, centre + 50 * PQPOINT{std::cos(end), std::sin(end)},
-                    centre, sweep, 1});
-        ASSERT_EQ(points.size(), pieces + 1);
-        for (std::size_t i = 0; i < pieces; ++i) {
-            EXPECT_NEAR(Length(OnCurve(points[i], points[i + 1], 0.3) - centre), 50, 0.003);
+    struct Arc {
+        PQPOINT centre;
+        double start, sweep;
+        std::size_t pieces;
+    };
+    // The circles lie wholly above or below the x axis, and some anchors straight over a centre.
+    const Arc arcs[] = {{{30, 200}, 270, 60, 1},
+                        {{30, -200}, 90, -61, 2},
+                        {{-70, 200}, 150, -360, 6},
+                        {{30, -200}, 210, 720, 12},
+                        {{3, -4}, 270, 32767, 547}};
+    for (const Arc& arc : arcs) {
+        const auto after = [&](double share) {
+            const double angle = (arc.start + share * arc.sweep) * std::numbers::pi / 180;
+            return arc.centre + 50 * PQPOINT{std::cos(angle), std::sin(angle)};
+        };
+        const std::int16_t direction = arc.sweep > 0 ? 1 : -1;
+        const BezierPoints points = Curves({after(0), after(1), arc.centre, arc.sweep, direction});
+        ASSERT_EQ(points.size(), arc.pieces + 1);
+        for (std::size_t i = 0; i < arc.pieces; ++i) {
+            EXPECT_NEAR(Length(OnCurve(points[i], points[i + 1], 0.3) - arc.centre), 50, 0.003);
+            EXPECT_THAT(OnCurve(points[i], points[i + 1], 0.5),
+                        Near(after((i + 0.5) / arc.pieces), 0.003));
         }
     }
 }
@@ -79,8 +94,15 @@ TEST(CurvesToArc, FindsTheCircleOfEveryPiece) {
         EXPECT_EQ(arc.kind, PqRecordKind::ArcPiece);
         EXPECT_EQ(arc.direction, -1);
     }
-    EXPECT_EQ(Fitted({{{10, 0}, {}, {10, -kHandle}}, {{0, -10}, {kHandle, -10}, {}}})[0].direction,
-              1);
+
+    // Clockwise about (30, 20)
+    const auto clockwise =
+        Fitted({{{40, 20}, {}, {40, 20 - kHandle}}, {{30, 10}, {30 + kHandle, 10}, {}}}, 2);
+    ASSERT_EQ(clockwise.size(), 1U);
+    EXPECT_EQ(clockwise[0].direction, 1);
+    EXPECT_THAT(clockwise[0].points,
+                testing::ElementsAre(Near({20, 10}), Near({15, 5}), Near({18.5355, 6.4645}, 0.001),
+                                     Near({15, 10}, 0.001)));
 }
 
 TEST(CurvesToArc, StraightAndTinyPiecesBecomeUndividedPoints) {

@@ -38,6 +38,16 @@ TEST(Flattening, HalvesUntilFlat) {
     EXPECT_EQ(Flattened({}, 2, 2), Points{});
 }
 
+TEST(Flattening, LooksAtEachControlPoint) {
+    // The chord slants, and only one of the two leaves it.
+    const BezierPoints pieces[] = {{{{20, 30}, {}, {22, 39}}, {{32, 36}, {28, 34}, {}}},
+                                   {{{20, 30}, {}, {24, 32}}, {{32, 36}, {30, 27}, {}}}};
+    for (const BezierPoints& piece : pieces) {
+        EXPECT_THAT(Flattened(piece, 100, 7), testing::Contains(OnCurve(piece[0], piece[1], 0.5)));
+        EXPECT_EQ(Flattened(piece, 100, 7.2).size(), 2U);  // it lies 16 / sqrt(5) away
+    }
+}
+
 TEST(Flattening, KeepsItsTwoQuirks) {
     const BezierPoints loop{{{0, 0}, {}, {50, 50}}, {{0.009, 0}, {-50, 50}, {}}};
     EXPECT_EQ(Flattened(loop, 2, 0.01).size(), 2U);

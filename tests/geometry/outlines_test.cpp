@@ -86,6 +86,11 @@ TEST_F(Outlines, StartBeforeTheLongestStraightEdge) {
     EXPECT_EQ(PointsOf(SegmentOf(path))[0].anchor, (PQPOINT{40, 10}));
     EXPECT_EQ(Restart(Polygon({{0, 0}, {40, 0}, {40, 10}, {0, 10}}), 5, {1, 0, 0, 9, 0, 0}), 2);
 
+    // The longest piece starts in the middle of an edge, which is no corner.
+    path = Polygon({{0, 0}, {0, 10}, {5, 10}, {40, 10}, {40, 0}, {20, 0}, {0, 0}});
+    EXPECT_EQ(Restart(path, 0), 0);
+    EXPECT_EQ(PointsOf(SegmentOf(path))[0].anchor, (PQPOINT{40, 0}));
+
     // A short straight edge beats long curved ones.
     path = MakePath(layer, {{{0, 0}, {5, -30}, {5, 30}},
                             {{90, 2}, {60, 30}, {90, 2}},
@@ -165,6 +170,12 @@ TEST_F(Outlines, NestByParityLargestFirst) {
     EXPECT_EQ(nested({{small, 7}, {large, -1}}, false).second, "10");
     EXPECT_EQ(nested({{nullptr, 7}}, false).second, "1");
     EXPECT_EQ(nested({}, true).second, "");
+
+    // A counter-clockwise L, with a hole in its stem and a neighbour in its notch
+    PqHandle ell = Polygon({{40, -30}, {90, -30}, {90, -10}, {60, -10}, {60, 30}, {40, 30}});
+    PqHandle hole = Square(3, 50), neighbour = Square(5, 75);
+    EXPECT_EQ(nested({{hole, 0}, {ell, 0}, {neighbour, 0}}, false),
+              std::pair(Handles{ell, neighbour, hole}, std::string("001")));
 
     for (const auto& [bad, code] : {std::pair{PqHandle{}, kPqErrPathArgument},
                                     {layer, kPqErrPathType},

@@ -36,16 +36,23 @@ TEST(CurvesToSpline, GroupsTheFlattenedPoints) {
 }
 
 TEST(CurvesToSpline, StraightensAPieceButNotItsNeighbour) {
-    const BezierPoints given{
-        {{0, 0}, {-1, -1}, {3, 0.001}}, {{9, 0}, {6, 0}, {12, 5}}, {{20, 0}, {17, 5}, {21, 1}}};
+    // Straight, bent at its end, straight, bent at its start, straight
+    const BezierPoints given{{{0, 0}, {-1, -1}, {3, 0.001}}, {{9, 0}, {6, 0}, {12, 0}},
+                             {{20, 0}, {17, 5}, {22, 1}},    {{30, 5}, {28, 4}, {33, 9}},
+                             {{40, 5}, {37, 5}, {40, 7}},    {{40, 15}, {40, 12}, {41, 16}}};
     BezierPoints chain = given;
     Converted out;
-    EXPECT_EQ(PqMiCurvesToSpline(chain.data(), 3, 100, 1, &out.records, &out.count, 0),
+    EXPECT_EQ(PqMiCurvesToSpline(chain.data(), 6, 100, 1, &out.records, &out.count, 0),
               kPqErrPathArgument);
     EXPECT_EQ(chain, given);
 
-    EXPECT_OK(PqMiCurvesToSpline(chain.data(), 3, 100, 1, &out.records, &out.count, 1));
-    EXPECT_EQ(chain, (BezierPoints{Corner({0, 0}), {{9, 0}, {9, 0}, {12, 5}}, given[2]}));
+    EXPECT_OK(PqMiCurvesToSpline(chain.data(), 6, 100, 1, &out.records, &out.count, 1));
+    EXPECT_EQ(chain, (BezierPoints{Corner({0, 0}),
+                                   {{9, 0}, {9, 0}, {12, 0}},
+                                   {{20, 0}, {17, 5}, {20, 0}},
+                                   {{30, 5}, {30, 5}, {33, 9}},
+                                   {{40, 5}, {37, 5}, {40, 5}},
+                                   Corner({40, 15})}));
     ASSERT_GT(out.count, 2);
     EXPECT_THAT(FirstPoints({out.records, out.records + 3}),
                 ElementsAre(PQPOINT{0, 0}, PQPOINT{9, 0}, PQPOINT{9, 0}));

@@ -136,6 +136,10 @@ BezierPoints Ring(std::initializer_list<double> order, bool backwards) {
 TEST_F(Paths, ClosedOutlineKeepsItsShapeThroughSortsAndReversals) {
     PqHandle segment = MakeSegment(layer, Ring({0, 1, 2, 3, 0}, false));
     EXPECT_OK(PqGiSetBezierStartInPoint(segment, Numbered(0).in));
+    EXPECT_OK(PqGiSortBezierPoint(segment, 1, 1));
+    EXPECT_EQ(PointsOf(segment), Ring({1, 2, 3, 0, 1}, false));
+    EXPECT_OK(PqGiSortBezierPoint(segment, 3, 1));
+    EXPECT_EQ(PointsOf(segment), Ring({0, 1, 2, 3, 0}, false));
     EXPECT_OK(PqGiReverseBezierPoint(segment));
     EXPECT_EQ(PointsOf(segment), Ring({0, 3, 2, 1, 0}, true));
     EXPECT_OK(PqGiSortBezierPoint(segment, 2, 1));

@@ -99,6 +99,9 @@ TEST_F(Import, RunsTheLastCommandOnlyAfterALineBreak) {
         {"PD1,1,100,25\r\n\x1A", {100, 25}},
         {"PD1,1,100,25\n" + std::string(140000, '\0'), {100, 25}},  // whole blocks of padding
         {"PD1,1,100,25\x1A", {1, 1}},
+        {"PD1,1,100,25", {1, 1}},
+        {"PE\xC1\xC1\xC3", {1, 1}},  // cut off after an x
+        {"PE\xC1\xC1\xC3\n", {1, 1}},
     };
     for (const auto& [stream, end] : cases) {
         EXPECT_EQ(PointsOf(Children(Imported(stream).at(0))[0]).back().anchor, end);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/support/hosted.h"
 
 namespace {
@@ -24,6 +26,21 @@ TEST_F(Placing, StacksPathsInAGroupBehindExistingArt) {
     EXPECT_NEAR(middle.in.h, 35.196, 0.003);
     EXPECT_NEAR(middle.out.h, 38.946, 0.003);
     EXPECT_THAT(paths[1]->style, FieldsAre(0, 1, 0, 1.0, 0, 0.25, 0, 0, 0, 1.0, 0, 0, 0, 800.0));
+}
+
+TEST_F(Placing, ConsecutiveArcsKeepTheirOwnCentresAndDirections) {
+    // An S: over the top of one circle, then under a smaller one.
+    ImportSilently("PU100,50;PD;AA140,50,-180;AA200,50,180;");
+    const double sin60 = std::sqrt(3) / 2;
+    const RealPoint anchors[] = {
+        {100, 50}, {120, 50 + 40 * sin60}, {160, 50 + 40 * sin60}, {180, 50},
+        {180, 50}, {190, 50 - 20 * sin60}, {210, 50 - 20 * sin60}, {220, 50}};
+    const std::vector<PathSegment>& placed = Paths().at(0)->segments;
+    ASSERT_EQ(placed.size(), std::size(anchors));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(placed[i].anchor.h, anchors[i].h, 0.003) << i;
+        EXPECT_NEAR(placed[i].anchor.v, anchors[i].v, 0.003) << i;
+    }
 }
 
 TEST_F(Placing, RoundsEveryCoordinateToSinglePrecision) {

@@ -8,6 +8,8 @@ TEST(TwoLetter, MovesAndDraws) {
         {"PU5,5;PR;PD1,0,0,0;PA;PD2,2;", "M5,5 L6,5 L6,5 L2,2"},
         {"PR;PD0.4,0,0.4,0,0.4,0;", "L0,0 L1,0 L1,0"},
         {"PR;PD;DF;PA1,1;PR;IN;PD;PU2,2;", "L1,1 M2,2"},
+        {"PR;PD1,1;IN;PA5,5;PR;IN;PD2,2;", "L1,1 M5,5 L2,2"},
+        {"PU1,2;PR;EA5,7;", "M1,2 L5,2 L5,7 L1,7 L1,2"},
         {"PU1,1;ER-3,2;PA5,5;", "M1,1 L-2,1 L-2,3 L1,3 L1,1 M5,5"},
     });
 }
