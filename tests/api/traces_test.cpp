@@ -40,12 +40,19 @@ TEST_F(Traces, EachTakesItsOwnShare) {
     EXPECT_EQ(Traced([&](void* x) { return PqGiRefMapTableUniqTrace(table, x, Collect); }),
               (Handles{newer, empty}));
 
-    std::int16_t state = kPqOrderStart;
-    const auto ordered = [&](void* x) {
-        return PqGiRefMapTableOrderTrace(table, 0, state, x, Collect, 1);
-    };
-    EXPECT_EQ(Traced(ordered), (Handles{newer, older}));
-    EXPECT_EQ(Traced(ordered), (Handles{a, b, c}));
+    for (const int recurse : {0, 1}) {
+        std::int16_t state = kPqOrderStart;
+        const auto step = [&](void* x) {
+            return PqGiRefMapTableOrderTrace(table, 0, state, x, Collect, recurse);
+        };
+        const auto match = [&](void* x) {
+            return PqGiRefMapTableMatchTrace(table, "G", 2, x, Collect, recurse);
+        };
+        const Handles grouped = recurse ? Handles{a, b, c} : Handles{empty, group};
+        EXPECT_EQ(Traced(step), (Handles{newer, older}));
+        EXPECT_EQ(Traced(step), grouped);
+        EXPECT_EQ(Traced(match), grouped);
+    }
 
     EXPECT_OK(PqGiRegistTileCutOrder("T", 0));
     EXPECT_EQ(walked(0, 1), Handles{});
