@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <climits>
@@ -28,23 +29,46 @@ inline void KeepPages(bool keep) {
     if (!keep) malloc_trim(0);
 }
 
+inline long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+/// The time of the first run that needs no new pages. One run beforehand is not enough: the next
+/// may put its blocks elsewhere.
+template <class Run>
+double PagedInTime(const Run& run) {
+    constexpr int kMostRuns = 20;
+    constexpr long kStrayFaults = 32;
+    KeepPages(true);
+    for (int i = 0; i < kMostRuns; ++i) {
+        const long before = PageFaults();
+        const double seconds = run();
+        if (PageFaults() - before > kStrayFaults) continue;
+        KeepPages(false);
+        return seconds;
+    }
+    throw std::runtime_error("the heap does not stay paged in");
+}
+
 /// Times `work` alone.
 template <Heap heap = Heap::Trimmed, class Work, class CleanUp>
 void Measure(benchmark::State& state, const Work& work, const CleanUp& cleanUp) {
-    for ([[maybe_unused]] auto iteration : state) {
-        if constexpr (heap == Heap::Trimmed) {
-            malloc_trim(0);
-        } else {
-            KeepPages(true);
-            work();
-            cleanUp();
-        }
+    const auto run = [&] {
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(time.count());
         cleanUp();
-        if constexpr (heap == Heap::PagedIn) KeepPages(false);
+        return time.count();
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        if constexpr (heap == Heap::Trimmed) {
+            malloc_trim(0);
+            state.SetIterationTime(run());
+        } else {
+            state.SetIterationTime(PagedInTime(run));
+        }
     }
 }
 
