@@ -84,8 +84,7 @@ double CPqConvertPt::GetBezierLength(const Cubic& piece) { return Ruler().Measur
 Division CPqConvertPt::DivideBezierByLength(const Cubic& piece, double length) {
     const double target = std::max(length, 0.0);
     RequireUsable(IsFinite(piece) && std::isfinite(target));
-    // A piece of length 0 has no continuation; far enough out, the search would find rounding
-    // noise.
+    // A piece of length 0 has no continuation: the search would find only rounding noise.
     RequireUsable(!IsPoint(piece) || Hits(0, target));
     const std::optional<double> t = SearchByFactors(piece, target);
     const bool found = t && (*t <= 1 || target > GetBezierLength(piece) + kWindow);

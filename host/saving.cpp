@@ -57,9 +57,8 @@ void Write(const fs::path& path, const Contents& contents, std::ios::openmode mo
 void Replace(const fs::path& file, const Contents& contents) {
     const bool older = fs::exists(file);
     // A rename would not ask whether the file may be written.
-    if (older)
-        Write(
-            file, [](std::ostream&) {}, std::ios::app);
+    const auto nothing = [](std::ostream&) {};
+    if (older) Write(file, nothing, std::ios::app);
 
     const fs::path beside =
         file.parent_path() / (".saving-" + std::to_string(std::random_device()()));

@@ -6,8 +6,7 @@
 namespace pq {
 namespace {
 
-/// The chord cannot tell: a closed arc has none, and rounding skews a short one or even reverses
-/// it.
+/// The chord cannot tell: a closed arc has none, and rounding can skew or reverse a short one.
 bool SweepPasses(const PQARCPOINT& arc, PQPOINT point) {
     const PQPOINT from = arc.start - arc.centre;
     const PQPOINT to = point - arc.centre;
